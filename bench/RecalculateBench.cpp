@@ -1,0 +1,33 @@
+#include "model/CalcVars.h"
+#include "model/VariableCatalogue.h"
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+void RecalculateAllDefaults(benchmark::State& state)
+{
+    CCalcVars vars;
+    for (auto _ : state)
+    {
+        vars.RecalculateAll();
+        benchmark::DoNotOptimize(vars.GetValue(var::WkCalc));
+    }
+}
+BENCHMARK(RecalculateAllDefaults);
+
+// The longest search the solver can make: a tensile force no reinforcement
+// carries, so both searches run to the trial-stress limit.
+void RecalculateAllWorstCase(benchmark::State& state)
+{
+    CCalcVars vars;
+    vars.SetValue(var::N, 100000);
+    vars.SetValue(var::As1, 0.01);
+    for (auto _ : state)
+    {
+        vars.RecalculateAll();
+        benchmark::DoNotOptimize(vars.GetValue(var::SigmaS1Plain));
+    }
+}
+BENCHMARK(RecalculateAllWorstCase)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "model/CrackedSection.h"
+#include "model/Variable.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Numbers of the recalculation rules. They are variable indices, but a rule
+// does not always write the variable of its number (rule 23 writes A_ct).
+namespace rule
+{
+enum Number : int
+{
+    Kc = 3,
+    HStar = 6,
+    K1 = 7,
+    KInterpolated = 9,
+    AsMin = 10,
+    PhiStar = 11,
+    EffectiveDepth = 14,
+    PhiMaxRestraint = 16,
+    AcEff = 19,
+    HcEf = 20,
+    EdgeDistance = 21,
+    Act = 23,
+    AsMinThick = 25,
+    SteelStressApprox = 33,
+    CrackedSection = 40,
+    PhiMaxLoad = 47,
+    BarSpacing = 49,
+    CrackWidth = 51,
+};
+} // namespace rule
+
+// The 58 calculation variables and the rules of the standard that derive the
+// results from the inputs. Every calculation page shows this one set.
+// An index outside 0..57 throws std::invalid_argument and changes nothing.
+class CCalcVars
+{
+public:
+    CCalcVars();
+    virtual ~CCalcVars() = default;
+    CCalcVars(const CCalcVars&) = default;
+    CCalcVars& operator=(const CCalcVars&) = default;
+
+    int GetCount() const;
+    defStcVariable GetVariable(int index) const;
+    double GetValue(int index) const;
+    // No range check: rules, buttons and tables store whatever they compute.
+    void SetValue(int index, double value);
+    void SetVariable(int index, double value, int decimals, double minimum, double maximum);
+    void SetDefaults();
+
+    // Runs rule `rule` (a variable index, see the rules' files); unknown
+    // numbers do nothing. Only rule 3 looks at `variant`.
+    void Recalculate(int rule, int variant);
+    // The rules whose results every page shows, in the order they depend on
+    // each other.
+    void RecalculateAll();
+
+    defStcStress SolveCrackedSection(double As2, double d2) const;
+
+    void CopyFrom(const CCalcVars& other);
+    // Values within 1e-6 count as equal; decimals and limits are not compared.
+    virtual bool IsEqual(const CCalcVars& other) const;
+    virtual bool IsDifferent(const CCalcVars& other) const;
+
+    std::string FormatValue(int index) const;
+
+    std::int32_t GetReserved() const { return m_reserved; }
+
+    // Body of a project file: reserved, count, records, little-endian.
+    void Save(std::ostream& out) const;
+    // Reads a body written by Save. Only a complete body of exactly 58
+    // records is taken; otherwise false and this set is unchanged.
+    bool Load(std::istream& in);
+
+private:
+    defStcVariable& At(int index);
+    const defStcVariable& At(int index) const;
+
+    void RuleKc(int variant);
+    void RuleHStar();
+    void RuleK1();
+    void RuleKInterpolated();
+    void RuleAsMin();
+    void RulePhiStar();
+    void RuleEffectiveDepth();
+    void RulePhiMaxRestraint();
+    void RuleAcEff();
+    void RuleHcEf();
+    void RuleEdgeDistance();
+    void RuleAct();
+    void RuleAsMinThick();
+    void RuleSteelStressApprox();
+    void RuleCrackedSection();
+    void RulePhiMaxLoad();
+    void RuleBarSpacing();
+    void RuleCrackWidth();
+
+    std::vector<defStcVariable> m_vars;
+    std::int32_t m_reserved = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// Properties of the concrete strength classes after DIN EN 1992-1-1,
+// Table 3.1, in N/mm².
+namespace concrete
+{
+enum Property : int
+{
+    Fck = 0,
+    FckCube = 1,
+    Fcm = 2,
+    Fcd = 3,
+    Fctm = 4,
+    Ecm = 5,
+};
+constexpr int kPropertyCount = 6;
+constexpr int kClassCount = 9;
+
+// "C12/15" ... "C50/60"
+const std::array<std::string_view, kClassCount>& ClassNames();
+double Value(int property, int classColumn);
+// f_cd and f_ctm with one decimal, the others as truncated whole numbers.
+std::string CellText(int property, int classColumn);
+} // namespace concrete
+
+// Limiting bar diameter Φ_s* in mm for a steel stress in N/mm² and a crack
+// width in mm, rounded to two decimals.
+double LimitingDiameter(double sigmaS, double wk);
+
+// The table of limiting diameters the pages show: row 0 holds the crack
+// widths, column 0 the steel stresses, the rest the diameters.
+namespace diameters
+{
+constexpr int kRows = 16;
+constexpr int kColumns = 6;
+double TableValue(int row, int column);
+// Truncated whole numbers; a diameter below 3 mm shows "-".
+std::string CellText(int row, int column);
+} // namespace diameters

@@ -1,0 +1,101 @@
+// Rules for crack-width limitation under restraint (pages 51 to 53).
+// Every formula keeps the order of operations of the hand calculation it
+// reproduces: products and quotients strictly from left to right.
+
+#include "model/CalcVars.h"
+#include "model/DesignTables.h"
+#include "model/VariableCatalogue.h"
+
+using namespace var;
+
+void CCalcVars::RuleKc(int variant)
+{
+    if (variant == 0)
+    {
+        // Rectangles and webs. No lower bound: σ_c above q gives a negative k_c.
+        const double q = GetValue(K1) * GetValue(H) / GetValue(HStar) * GetValue(FctEff);
+        const double t = (1 - GetValue(SigmaC) / q) * 0.4;
+        SetValue(Kc, t < 1 ? t : 1);
+    }
+    else
+    {
+        // Tension flanges: F_cr from kN to N, A_ct from cm² to mm².
+        SetValue(Kc, 0.9 * (GetValue(FcrFlange) * 1000) / ((GetValue(Act) * 100) * GetValue(FctEff)));
+    }
+}
+
+void CCalcVars::RuleHStar()
+{
+    const double h = GetValue(H);
+    SetValue(HStar, h > 100 ? 100 : h);
+}
+
+void CCalcVars::RuleK1()
+{
+    SetValue(K1, 0.6666666666666666 * GetValue(HStar) / GetValue(H));
+}
+
+void CCalcVars::RuleKInterpolated()
+{
+    // Outside 30 < h < 80 the page offers the fixed values; k keeps its value.
+    const double h = GetValue(H);
+    if (h > 30 && h < 80)
+        SetValue(K, 0.8 - 0.006 * (h - 30));
+}
+
+void CCalcVars::RuleAsMin()
+{
+    SetValue(AsMinRestraint,
+             GetValue(Kc) * GetValue(K) * GetValue(FctEff) / GetValue(SigmaS) * GetValue(Act));
+}
+
+void CCalcVars::RulePhiStar()
+{
+    SetValue(PhiStar, LimitingDiameter(GetValue(SigmaS), GetValue(Wk)));
+}
+
+void CCalcVars::RuleEffectiveDepth()
+{
+    SetValue(D, GetValue(H) - GetValue(D1));
+}
+
+void CCalcVars::RulePhiMaxRestraint()
+{
+    SetValue(PhiMaxRestraint, GetValue(PhiStar) * GetValue(Kc) * GetValue(K) * GetValue(Hcr) * GetValue(FctEff) /
+                                  ((GetValue(H) - GetValue(D)) * GetValue(EdgeFactor) * GetValue(Fct0)));
+    SetValue(PhiModRestraint, GetValue(PhiStar) * GetValue(FctEff) / GetValue(Fct0));
+}
+
+void CCalcVars::RuleAcEff()
+{
+    SetValue(AcEff, GetValue(HcEf) * GetValue(B));
+}
+
+void CCalcVars::RuleHcEf()
+{
+    const double h = GetValue(H);
+    const double d1 = GetValue(D1);
+    const double r = h / d1;
+    if (r < 5)
+        SetValue(HcEf, 0.5 * h);
+    else if (r < 30)
+        SetValue(HcEf, 0.1 * h + 2 * d1);
+    else // also when r is not a number
+        SetValue(HcEf, 5 * d1);
+}
+
+void CCalcVars::RuleEdgeDistance()
+{
+    SetValue(D1, GetValue(H) - GetValue(D));
+}
+
+void CCalcVars::RuleAct()
+{
+    SetValue(Act, 0.5 * GetValue(H) * GetValue(B));
+}
+
+void CCalcVars::RuleAsMinThick()
+{
+    SetValue(AsMinThick, GetValue(FctEff) * GetValue(AcEff) / GetValue(SigmaS));
+    SetValue(AsMinThickBound, GetValue(K) * GetValue(FctEff) * GetValue(Act) / GetValue(Fyk));
+}

@@ -1,0 +1,132 @@
+#include "model/UserActions.h"
+
+#include "model/CalcVars.h"
+#include "model/DesignTables.h"
+#include "model/NumberText.h"
+#include "model/VariableCatalogue.h"
+
+#include <cstdint>
+
+using namespace var;
+
+bool ApplyTypedText(CCalcVars& vars, int index, std::string_view text)
+{
+    const defStcVariable v = vars.GetVariable(index);
+    const auto number = ParseNumber(text, static_cast<std::uint16_t>(v.decimals));
+    // Comparisons with a value that is not a number fail, so it never passes.
+    const bool accepted = number && *number >= v.minimum && *number <= v.maximum;
+    if (accepted)
+    {
+        vars.SetValue(index, *number);
+        RunEditTriggers(vars, index);
+    }
+    vars.RecalculateAll();
+    return accepted;
+}
+
+void RunEditTriggers(CCalcVars& vars, int index)
+{
+    switch (index)
+    {
+    case SigmaS:
+    case Wk: vars.Recalculate(rule::PhiStar, 0); break;
+    case H:
+        vars.Recalculate(rule::HStar, 0);
+        vars.Recalculate(rule::EffectiveDepth, 0);
+        break;
+    case D: vars.Recalculate(rule::EdgeDistance, 0); break;
+    case D1: vars.Recalculate(rule::EffectiveDepth, 0); break;
+    default: break;
+    }
+}
+
+namespace
+{
+void TakeOverSteelStress(CCalcVars& vars, int source)
+{
+    vars.SetValue(SigmaS, vars.GetValue(source));
+    vars.Recalculate(rule::PhiStar, 0);
+}
+
+// Buttons 1-10 are on page 51 and 11-20 repeat them on page 52; 25-28
+// repeat the k buttons on page 53, 34-35 the A_c,eff buttons on page 56.
+bool RunTakeOver(CCalcVars& vars, int number)
+{
+    switch (number)
+    {
+    case 1:
+    case 11: vars.Recalculate(rule::Kc, 0); return true;
+    case 2:
+    case 12:
+        vars.SetValue(K1, 1.5);
+        vars.Recalculate(rule::Kc, 0);
+        return true;
+    case 3:
+    case 13:
+        vars.Recalculate(rule::K1, 0);
+        vars.Recalculate(rule::Kc, 0);
+        return true;
+    case 4:
+    case 14: vars.SetValue(Kc, 1.0); return true;
+    case 5:
+    case 15: vars.SetValue(Kc, 0.4); return true;
+    case 6:
+    case 16: vars.Recalculate(rule::Kc, 1); return true;
+    case 7:
+    case 17:
+    case 25: vars.SetValue(K, 1.0); return true;
+    case 8:
+    case 18:
+    case 26: vars.SetValue(K, 0.8); return true;
+    case 9:
+    case 19:
+    case 27: vars.SetValue(K, 0.5); return true;
+    case 10:
+    case 20:
+    case 28: vars.Recalculate(rule::KInterpolated, 0); return true;
+    case 21: vars.SetValue(EdgeFactor, 4); return true;
+    case 22: vars.SetValue(EdgeFactor, 8); return true;
+    case 23:
+    case 34: vars.Recalculate(rule::AcEff, 0); return true;
+    case 24:
+    case 35: vars.Recalculate(rule::HcEf, 0); return true;
+    case 29: vars.Recalculate(rule::Act, 0); return true;
+    case 30: vars.SetValue(Z, 0.9 * vars.GetValue(D)); return true;
+    case 31: TakeOverSteelStress(vars, SigmaS1Approx); return true;
+    case 32: TakeOverSteelStress(vars, SigmaS1Plain); return true;
+    case 33: TakeOverSteelStress(vars, SigmaS1Compr); return true;
+    case 36: vars.SetValue(Kt, 0.4); return true;
+    case 37: vars.SetValue(Kt, 0.6); return true;
+    default: return false;
+    }
+}
+} // namespace
+
+bool TakeOver(CCalcVars& vars, int number)
+{
+    if (!RunTakeOver(vars, number))
+        return false;
+    vars.RecalculateAll();
+    return true;
+}
+
+bool TakeOverConcreteClass(CCalcVars& vars, int classColumn)
+{
+    if (classColumn < 0 || classColumn >= concrete::kClassCount)
+        return false;
+    vars.SetValue(FctEff, concrete::Value(concrete::Fctm, classColumn));
+    vars.SetValue(Ecm, concrete::Value(concrete::Ecm, classColumn));
+    vars.RecalculateAll();
+    return true;
+}
+
+bool TakeOverLimitingDiameter(CCalcVars& vars, int row, int column)
+{
+    if (row < 1 || row >= diameters::kRows || column < 1 || column >= diameters::kColumns)
+        return false;
+    vars.SetValue(SigmaS, diameters::TableValue(row, 0));
+    vars.SetValue(PhiStar, diameters::TableValue(row, column));
+    vars.SetValue(Wk, diameters::TableValue(0, column));
+    vars.RecalculateAll();
+    return true;
+}

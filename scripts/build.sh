@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Configures (once) and builds the Release tree in build/. Prints the build
+# log only when something fails, so a second run stays quiet.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if [ ! -f build/CMakeCache.txt ]; then
+  if ! cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >"$log" 2>&1; then
+    cat "$log"; exit 1
+  fi
+fi
+if ! cmake --build build --parallel "$(nproc)" >"$log" 2>&1; then
+  cat "$log"; exit 1
+fi
+# Compiler warnings are worth seeing even when the build succeeds.
+grep -E 'warning:' "$log" || true

@@ -1,0 +1,77 @@
+// kalven-calc: the calculation pages on the command line, for scripts,
+// homework checks and regression tests.
+
+#include "document/DataBase.h"
+#include "document/UserMessages.h"
+#include "model/UserActions.h"
+#include "tools/kalven-calc/CalcArguments.h"
+#include "tools/kalven-calc/VariableListing.h"
+
+#include <cstdio>
+#include <iostream>
+
+namespace
+{
+class StderrMessages : public CUserMessages
+{
+public:
+    void ShowError(int, const std::string& text) override { std::cerr << text << '\n'; }
+};
+
+enum ExitCode
+{
+    Success = 0,
+    FileError = 1,
+    UsageError = 2,
+};
+
+// Applies one action; false when a project file could not be written.
+bool Apply(CDataBase& project, const CalcAction& action)
+{
+    CCalcVars& vars = project.Current();
+    if (const auto* a = std::get_if<SetAction>(&action))
+        ApplyTypedText(vars, a->index, a->text);
+    else if (const auto* a = std::get_if<TakeOverAction>(&action))
+        TakeOver(vars, a->number);
+    else if (const auto* a = std::get_if<ConcreteClassAction>(&action))
+        TakeOverConcreteClass(vars, a->column);
+    else if (const auto* a = std::get_if<LimitingDiameterAction>(&action))
+        TakeOverLimitingDiameter(vars, a->row, a->column);
+    else if (std::holds_alternative<NewAction>(action))
+        project.ResetToDefaults();
+    else if (const auto* a = std::get_if<SaveAction>(&action))
+        return project.SaveFile(a->path);
+    return true;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const auto parsed = ParseCalcArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<std::string>(&parsed))
+    {
+        std::cerr << *error << '\n';
+        return UsageError;
+    }
+    const CalcArguments& args = std::get<CalcArguments>(parsed);
+    if (args.help)
+    {
+        std::cout << kCalcUsage;
+        return Success;
+    }
+
+    StderrMessages messages;
+    CDataBase project(messages);
+    if (args.project && !project.LoadFile(*args.project))
+        return FileError;
+    for (const CalcAction& action : args.actions)
+    {
+        if (!Apply(project, action))
+            return FileError;
+    }
+    // As the pages do after loading: the results follow the inputs.
+    project.Current().RecalculateAll();
+
+    std::cout << (args.json ? ListVariablesAsJson(project.Current()) : ListVariablesAsText(project.Current()));
+    return Success;
+}
