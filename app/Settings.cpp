@@ -1,0 +1,57 @@
+#include "app/Settings.h"
+
+namespace
+{
+const QString kSettingsGroup = QStringLiteral("Settings");
+const QString kRecentGroup = QStringLiteral("Recent File List");
+const QString kContactKey = QStringLiteral("Settings/ContactAddress");
+const QString kDefaultContact = QStringLiteral("kalven@example.org");
+} // namespace
+
+CSettings::CSettings()
+    : m_settings(std::make_unique<QSettings>(QStringLiteral("Ostrelia"), QStringLiteral("kalven")))
+{
+}
+
+CSettings::CSettings(const QString& iniFile) : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+{
+}
+
+QString CSettings::Placement(const QString& name) const
+{
+    return m_settings->value(kSettingsGroup + u'/' + name).toString();
+}
+
+void CSettings::SetPlacement(const QString& name, const QString& text)
+{
+    m_settings->setValue(kSettingsGroup + u'/' + name, text);
+}
+
+QStringList CSettings::RecentFiles() const
+{
+    QStringList files;
+    for (int i = 1; i <= kRecentFileCount; ++i)
+    {
+        const QString file = m_settings->value(kRecentGroup + QStringLiteral("/File%1").arg(i)).toString();
+        if (!file.isEmpty())
+            files << file;
+    }
+    return files;
+}
+
+void CSettings::SetRecentFiles(const QStringList& files)
+{
+    for (int i = 1; i <= kRecentFileCount; ++i)
+    {
+        const QString key = kRecentGroup + QStringLiteral("/File%1").arg(i);
+        if (i <= files.size())
+            m_settings->setValue(key, files.at(i - 1));
+        else
+            m_settings->remove(key);
+    }
+}
+
+QString CSettings::ContactAddress() const
+{
+    return m_settings->value(kContactKey, kDefaultContact).toString();
+}

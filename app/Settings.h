@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// The program's settings: window placements, the recent-file list and the
+// contact address of the about box. Organisation "Ostrelia", application
+// "kalven"; on Windows this is the user's registry branch.
+class CSettings
+{
+public:
+    CSettings();
+    // Keeps everything in an INI file instead, for tests.
+    explicit CSettings(const QString& iniFile);
+
+    QString Placement(const QString& name) const; // "MainWndPos", "ContViewPos", "InfoWndPos"
+    void SetPlacement(const QString& name, const QString& text);
+
+    QStringList RecentFiles() const;
+    void SetRecentFiles(const QStringList& files);
+
+    QString ContactAddress() const;
+
+    QSettings& Store() { return *m_settings; }
+
+    static constexpr int kRecentFileCount = 4;
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
