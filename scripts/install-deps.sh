@@ -7,7 +7,7 @@ packages=(
   cmake g++ ninja-build
   qt6-base-dev qt6-svg-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-dejavu-core poppler-utils locales
+  xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils locales
 )
 
 # A German locale lets the tests prove that numbers never follow the
