@@ -51,10 +51,17 @@ bool CDataBase::LoadFile(const std::string& path)
     defStcFileHeader h{};
     switch (CheckHeader(in, header::Project, &h))
     {
-    case header::Accepted: break;
-    case header::NewerVersion: Report(msg::NewerVersion, path); return false;
-    case header::ReadError: Report(msg::CannotRead, path); return false;
-    default: Report(msg::NoProjectData, path); return false;
+    case header::Accepted:
+        break;
+    case header::NewerVersion:
+        Report(msg::NewerVersion, path);
+        return false;
+    case header::ReadError:
+        Report(msg::CannotRead, path);
+        return false;
+    default:
+        Report(msg::NoProjectData, path);
+        return false;
     }
 
     // Every version up to ours has the same body. A body that is cut short or

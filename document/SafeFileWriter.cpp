@@ -56,7 +56,8 @@ bool WriteFileSafely(const fs::path& requested, std::string_view bytes)
     std::FILE* file = CreateTemporaryBeside(target, temporary);
     if (!file)
         return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    const bool written =
+        std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
     const bool closed = std::fclose(file) == 0;
     if (written && closed)
     {

@@ -116,8 +116,8 @@ bool CCalcVars::Load(std::istream& in)
     for (defStcVariable& v : vars)
     {
         std::int32_t unused = 0;
-        if (!ReadLE(in, v.value) || !ReadLE(in, v.decimals) || !ReadLE(in, unused) || !ReadLE(in, v.minimum) ||
-            !ReadLE(in, v.maximum))
+        if (!ReadLE(in, v.value) || !ReadLE(in, v.decimals) || !ReadLE(in, unused) ||
+            !ReadLE(in, v.minimum) || !ReadLE(in, v.maximum))
             return false;
     }
     m_vars = std::move(vars);
@@ -129,25 +129,62 @@ void CCalcVars::Recalculate(int rule, int variant)
 {
     switch (rule)
     {
-    case rule::Kc: RuleKc(variant); break;
-    case rule::HStar: RuleHStar(); break;
-    case rule::K1: RuleK1(); break;
-    case rule::KInterpolated: RuleKInterpolated(); break;
-    case rule::AsMin: RuleAsMin(); break;
-    case rule::PhiStar: RulePhiStar(); break;
-    case rule::EffectiveDepth: RuleEffectiveDepth(); break;
-    case rule::PhiMaxRestraint: RulePhiMaxRestraint(); break;
-    case rule::AcEff: RuleAcEff(); break;
-    case rule::HcEf: RuleHcEf(); break;
-    case rule::EdgeDistance: RuleEdgeDistance(); break;
-    case rule::Act: RuleAct(); break;
-    case rule::AsMinThick: RuleAsMinThick(); break;
-    case rule::SteelStressApprox: RuleSteelStressApprox(); break;
-    case rule::CrackedSection: RuleCrackedSection(); break;
-    case rule::PhiMaxLoad: RulePhiMaxLoad(); break;
-    case rule::BarSpacing: RuleBarSpacing(); break;
-    case rule::CrackWidth: RuleCrackWidth(); break;
-    default: break;
+    case rule::Kc:
+        RuleKc(variant);
+        break;
+    case rule::HStar:
+        RuleHStar();
+        break;
+    case rule::K1:
+        RuleK1();
+        break;
+    case rule::KInterpolated:
+        RuleKInterpolated();
+        break;
+    case rule::AsMin:
+        RuleAsMin();
+        break;
+    case rule::PhiStar:
+        RulePhiStar();
+        break;
+    case rule::EffectiveDepth:
+        RuleEffectiveDepth();
+        break;
+    case rule::PhiMaxRestraint:
+        RulePhiMaxRestraint();
+        break;
+    case rule::AcEff:
+        RuleAcEff();
+        break;
+    case rule::HcEf:
+        RuleHcEf();
+        break;
+    case rule::EdgeDistance:
+        RuleEdgeDistance();
+        break;
+    case rule::Act:
+        RuleAct();
+        break;
+    case rule::AsMinThick:
+        RuleAsMinThick();
+        break;
+    case rule::SteelStressApprox:
+        RuleSteelStressApprox();
+        break;
+    case rule::CrackedSection:
+        RuleCrackedSection();
+        break;
+    case rule::PhiMaxLoad:
+        RulePhiMaxLoad();
+        break;
+    case rule::BarSpacing:
+        RuleBarSpacing();
+        break;
+    case rule::CrackWidth:
+        RuleCrackWidth();
+        break;
+    default:
+        break;
     }
 }
 

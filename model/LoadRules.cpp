@@ -51,8 +51,8 @@ void CCalcVars::RulePhiMaxLoad()
 void CCalcVars::RuleBarSpacing()
 {
     // 3.6·π; the result of the formula is in mm.
-    const double s = 11.309733552923255 * GetValue(FctEff) * std::pow(GetValue(Wk), 2) * std::pow(GetValue(Es), 2) /
-                     (GetValue(D1) * 10 * std::pow(GetValue(SigmaS), 3));
+    const double s = 11.309733552923255 * GetValue(FctEff) * std::pow(GetValue(Wk), 2) *
+                     std::pow(GetValue(Es), 2) / (GetValue(D1) * 10 * std::pow(GetValue(SigmaS), 3));
     SetValue(LimS1, s);
     SetValue(LimS1, RoundToDecimals(GetValue(LimS1) / 10, 1));
     // The cap is in cm; a value that is not a number is capped as well.
@@ -67,8 +67,8 @@ void CCalcVars::RuleCrackWidth()
     SetValue(SrMax, GetValue(PhiS) / 3.6 / rho / 10);
     SetValue(SrMaxBound, GetValue(SigmaS) * GetValue(PhiS) / 3.6 / GetValue(FctEff) / 10);
     SetValue(StrainDiff,
-             (GetValue(SigmaS) - GetValue(FctEff) / rho * GetValue(Kt) * (GetValue(AlphaE) * rho + 1)) / GetValue(Es) *
-                 1000);
+             (GetValue(SigmaS) - GetValue(FctEff) / rho * GetValue(Kt) * (GetValue(AlphaE) * rho + 1)) /
+                 GetValue(Es) * 1000);
     SetValue(StrainDiffBound, 0.6 * GetValue(SigmaS) / GetValue(Es) * 1000);
     // The smaller spacing and the larger strain; a failed comparison takes the bound.
     const double spacing = GetValue(SrMaxBound) > GetValue(SrMax) ? GetValue(SrMax) : GetValue(SrMaxBound);

@@ -61,7 +61,8 @@ void CCalcVars::RuleEffectiveDepth()
 
 void CCalcVars::RulePhiMaxRestraint()
 {
-    SetValue(PhiMaxRestraint, GetValue(PhiStar) * GetValue(Kc) * GetValue(K) * GetValue(Hcr) * GetValue(FctEff) /
+    SetValue(PhiMaxRestraint, GetValue(PhiStar) * GetValue(Kc) * GetValue(K) * GetValue(Hcr) *
+                                  GetValue(FctEff) /
                                   ((GetValue(H) - GetValue(D)) * GetValue(EdgeFactor) * GetValue(Fct0)));
     SetValue(PhiModRestraint, GetValue(PhiStar) * GetValue(FctEff) / GetValue(Fct0));
 }

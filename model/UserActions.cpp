@@ -29,14 +29,21 @@ void RunEditTriggers(CCalcVars& vars, int index)
     switch (index)
     {
     case SigmaS:
-    case Wk: vars.Recalculate(rule::PhiStar, 0); break;
+    case Wk:
+        vars.Recalculate(rule::PhiStar, 0);
+        break;
     case H:
         vars.Recalculate(rule::HStar, 0);
         vars.Recalculate(rule::EffectiveDepth, 0);
         break;
-    case D: vars.Recalculate(rule::EdgeDistance, 0); break;
-    case D1: vars.Recalculate(rule::EffectiveDepth, 0); break;
-    default: break;
+    case D:
+        vars.Recalculate(rule::EdgeDistance, 0);
+        break;
+    case D1:
+        vars.Recalculate(rule::EffectiveDepth, 0);
+        break;
+    default:
+        break;
     }
 }
 
@@ -55,7 +62,9 @@ bool RunTakeOver(CCalcVars& vars, int number)
     switch (number)
     {
     case 1:
-    case 11: vars.Recalculate(rule::Kc, 0); return true;
+    case 11:
+        vars.Recalculate(rule::Kc, 0);
+        return true;
     case 2:
     case 12:
         vars.SetValue(K1, 1.5);
@@ -67,37 +76,74 @@ bool RunTakeOver(CCalcVars& vars, int number)
         vars.Recalculate(rule::Kc, 0);
         return true;
     case 4:
-    case 14: vars.SetValue(Kc, 1.0); return true;
+    case 14:
+        vars.SetValue(Kc, 1.0);
+        return true;
     case 5:
-    case 15: vars.SetValue(Kc, 0.4); return true;
+    case 15:
+        vars.SetValue(Kc, 0.4);
+        return true;
     case 6:
-    case 16: vars.Recalculate(rule::Kc, 1); return true;
+    case 16:
+        vars.Recalculate(rule::Kc, 1);
+        return true;
     case 7:
     case 17:
-    case 25: vars.SetValue(K, 1.0); return true;
+    case 25:
+        vars.SetValue(K, 1.0);
+        return true;
     case 8:
     case 18:
-    case 26: vars.SetValue(K, 0.8); return true;
+    case 26:
+        vars.SetValue(K, 0.8);
+        return true;
     case 9:
     case 19:
-    case 27: vars.SetValue(K, 0.5); return true;
+    case 27:
+        vars.SetValue(K, 0.5);
+        return true;
     case 10:
     case 20:
-    case 28: vars.Recalculate(rule::KInterpolated, 0); return true;
-    case 21: vars.SetValue(EdgeFactor, 4); return true;
-    case 22: vars.SetValue(EdgeFactor, 8); return true;
+    case 28:
+        vars.Recalculate(rule::KInterpolated, 0);
+        return true;
+    case 21:
+        vars.SetValue(EdgeFactor, 4);
+        return true;
+    case 22:
+        vars.SetValue(EdgeFactor, 8);
+        return true;
     case 23:
-    case 34: vars.Recalculate(rule::AcEff, 0); return true;
+    case 34:
+        vars.Recalculate(rule::AcEff, 0);
+        return true;
     case 24:
-    case 35: vars.Recalculate(rule::HcEf, 0); return true;
-    case 29: vars.Recalculate(rule::Act, 0); return true;
-    case 30: vars.SetValue(Z, 0.9 * vars.GetValue(D)); return true;
-    case 31: TakeOverSteelStress(vars, SigmaS1Approx); return true;
-    case 32: TakeOverSteelStress(vars, SigmaS1Plain); return true;
-    case 33: TakeOverSteelStress(vars, SigmaS1Compr); return true;
-    case 36: vars.SetValue(Kt, 0.4); return true;
-    case 37: vars.SetValue(Kt, 0.6); return true;
-    default: return false;
+    case 35:
+        vars.Recalculate(rule::HcEf, 0);
+        return true;
+    case 29:
+        vars.Recalculate(rule::Act, 0);
+        return true;
+    case 30:
+        vars.SetValue(Z, 0.9 * vars.GetValue(D));
+        return true;
+    case 31:
+        TakeOverSteelStress(vars, SigmaS1Approx);
+        return true;
+    case 32:
+        TakeOverSteelStress(vars, SigmaS1Plain);
+        return true;
+    case 33:
+        TakeOverSteelStress(vars, SigmaS1Compr);
+        return true;
+    case 36:
+        vars.SetValue(Kt, 0.4);
+        return true;
+    case 37:
+        vars.SetValue(Kt, 0.6);
+        return true;
+    default:
+        return false;
     }
 }
 } // namespace

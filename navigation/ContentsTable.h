@@ -24,7 +24,7 @@ struct ContentsEntry
 
 constexpr int kEntryCount = 32;
 constexpr int kPageCount = 56;
-constexpr int kPresentationPages = 50;    // pages 0..49 show pictures
+constexpr int kPresentationPages = 50;     // pages 0..49 show pictures
 constexpr int kLastPresentationEntry = 22; // entries 23..31 are the calculation part
 
 const std::array<ContentsEntry, kEntryCount>& ContentsTable();

@@ -88,8 +88,8 @@ TEST(CrackedSection, StopsAtTheTrialLimitForEndlessInputs)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const CrackedSectionInput endless[] = {
-        {56, 30, 0, inf, 22, 6, 0, 0},    // infinite moment: σ_s1 stays infinite
-        {56, 30, 0, 1e12, 22, 6, 0, 0},   // enormous but finite stress
+        {56, 30, 0, inf, 22, 6, 0, 0},        // infinite moment: σ_s1 stays infinite
+        {56, 30, 0, 1e12, 22, 6, 0, 0},       // enormous but finite stress
         {56, 30, -100, 325, 22, 6e-30, 0, 0}, // vanishing compression zone
     };
     for (const CrackedSectionInput& in : endless)

@@ -15,7 +15,7 @@ using Expected = std::vector<std::pair<int, const char*>>;
 struct RuleCase
 {
     const char* name;
-    Inputs inputs; // set on top of the defaults
+    Inputs inputs;                          // set on top of the defaults
     std::vector<std::pair<int, int>> rules; // rule, variant; empty: RecalculateAll only
     Expected shown;                         // value text of the variable afterwards
 };
@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
     Load, Rules,
     testing::Values(
         RuleCase{"steel_stress_approximation", {}, {}, {{Ms, "325.00"}, {SigmaS1Approx, "247.66"}}},
-        RuleCase{"cracked_section", {}, {},
+        RuleCase{"cracked_section",
+                 {},
+                 {},
                  {{AlphaE, "6.06"},
                   {XPlain, "19.55"},
                   {ZPlain, "49.48"},
@@ -91,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"bar_spacing", {}, {}, {{LimS1, "21.4"}}},
         RuleCase{"bar_spacing_capped", {{SigmaS, 20}}, {}, {{LimS1, "300.0"}}},
         RuleCase{"bar_spacing_not_a_number_capped", {{D1, 0}, {FctEff, 0}}, {}, {{LimS1, "300.0"}}},
-        RuleCase{"crack_width", {}, {},
+        RuleCase{"crack_width",
+                 {},
+                 {},
                  {{RhoEff, "0.05"},
                   {SrMax, "8.5"},
                   {SrMaxBound, "36.8"},

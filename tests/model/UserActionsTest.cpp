@@ -17,10 +17,12 @@ TEST(TypedText, IsStoredOnlyInsideTheInclusiveRange)
         bool accepted;
         const char* shown;
     } cases[] = {
-        {Wk, "0,25", true, "0.25"},  {Wk, "0.6", false, "0.30"}, {Wk, "0.05", false, "0.30"},
-        {Wk, "0.5", true, "0.50"},   {Wk, "0.499", true, "0.50"}, {Wk, "abc", false, "0.30"},
-        {Wk, "", false, "0.30"},     {Wk, "nan", false, "0.30"},  {EdgeFactor, "4,49", true, "5"},
-        {N, "-100000", true, "-100000.00"}, {As2, "0", true, "0.00"}, {H, "0", false, "60.00"},
+        {Wk, "0,25", true, "0.25"},      {Wk, "0.6", false, "0.30"},
+        {Wk, "0.05", false, "0.30"},     {Wk, "0.5", true, "0.50"},
+        {Wk, "0.499", true, "0.50"},     {Wk, "abc", false, "0.30"},
+        {Wk, "", false, "0.30"},         {Wk, "nan", false, "0.30"},
+        {EdgeFactor, "4,49", true, "5"}, {N, "-100000", true, "-100000.00"},
+        {As2, "0", true, "0.00"},        {H, "0", false, "60.00"},
         {M, "-0,004", true, "0.00"},
     };
     for (const auto& c : cases)
@@ -62,11 +64,12 @@ TEST(TakeOverButtons, PerformTheirModelOperation)
         int index;
         const char* shown;
     } cases[] = {
-        {1, Kc, "0.13"},   {11, Kc, "0.13"},  {2, K1, "1.50"},    {3, K1, "0.67"},   {4, Kc, "1.00"},
-        {5, Kc, "0.40"},   {15, Kc, "0.40"},  {7, K, "1.00"},     {18, K, "0.80"},   {27, K, "0.50"},
-        {10, K, "0.62"},   {28, K, "0.62"},   {21, EdgeFactor, "4"}, {22, EdgeFactor, "8"}, {23, AcEff, "420.00"},
-        {35, HcEf, "14.00"}, {29, Act, "900.00"}, {30, Z, "50.40"}, {31, SigmaS, "247.66"}, {32, SigmaS, "253.22"},
-        {33, SigmaS, "248.91"}, {36, Kt, "0.4"}, {37, Kt, "0.6"},
+        {1, Kc, "0.13"},        {11, Kc, "0.13"},      {2, K1, "1.50"},        {3, K1, "0.67"},
+        {4, Kc, "1.00"},        {5, Kc, "0.40"},       {15, Kc, "0.40"},       {7, K, "1.00"},
+        {18, K, "0.80"},        {27, K, "0.50"},       {10, K, "0.62"},        {28, K, "0.62"},
+        {21, EdgeFactor, "4"},  {22, EdgeFactor, "8"}, {23, AcEff, "420.00"},  {35, HcEf, "14.00"},
+        {29, Act, "900.00"},    {30, Z, "50.40"},      {31, SigmaS, "247.66"}, {32, SigmaS, "253.22"},
+        {33, SigmaS, "248.91"}, {36, Kt, "0.4"},       {37, Kt, "0.6"},
     };
     for (const auto& c : cases)
     {

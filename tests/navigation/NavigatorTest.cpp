@@ -124,8 +124,8 @@ TEST(Navigator, ClicksSelectTheRowOrTheNextSelectableOne)
         int entry; // -1: nothing happens
         int userPage;
     } clicks[] = {
-        {5, 4, 7}, {24, 25, 51}, {25, 25, 51}, {29, 29, 54}, {1, 0, 1}, {32, 31, 56},
-        {33, -1, 0}, {50, -1, 0}, {0, -1, 0},
+        {5, 4, 7},    {24, 25, 51}, {25, 25, 51}, {29, 29, 54}, {1, 0, 1},
+        {32, 31, 56}, {33, -1, 0},  {50, -1, 0},  {0, -1, 0},
     };
     for (const auto& c : clicks)
     {

@@ -101,8 +101,10 @@ TEST_F(KalvenCalc, PrintsJsonWithRawValuesAsStrings)
 {
     const CalcRun run = Calc({"--json", "--set", "22=0"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out.rfind("{\"variables\":[{\"index\":0,\"symbol\":\"A_ct\",\"text\":\"900.00\",\"value\":\"900\"},", 0),
-              0u);
+    EXPECT_EQ(
+        run.out.rfind(
+            "{\"variables\":[{\"index\":0,\"symbol\":\"A_ct\",\"text\":\"900.00\",\"value\":\"900\"},", 0),
+        0u);
     // b = 0 is refused (minimum 0.01), so nothing becomes infinite here.
     EXPECT_EQ(run.out.find("inf"), std::string::npos);
     // d = h leaves no edge distance: Φ_s,max divides by zero.
@@ -120,16 +122,11 @@ TEST_F(KalvenCalc, AppliesActionsInOrder)
         int index;
         const char* text;
     } cases[] = {
-        {{"--set", "18=0,25"}, 18, "0.25"},
-        {{"--set", "18=0,25"}, 11, "15.10"},
-        {{"--set", "18=0.6"}, 18, "0.30"},
-        {{"--set", "5=70"}, 14, "66.00"},
-        {{"--take-over", "30"}, 31, "50.40"},
-        {{"--take-over", "32"}, 1, "253.22"},
-        {{"--concrete-class", "8"}, 35, "37000"},
-        {{"--limiting-diameter", "5,2"}, 11, "18.13"},
-        {{"--set", "1=300", "--new"}, 1, "240.00"},
-        {{"--new", "--set", "1=300"}, 1, "300.00"},
+        {{"--set", "18=0,25"}, 18, "0.25"},         {{"--set", "18=0,25"}, 11, "15.10"},
+        {{"--set", "18=0.6"}, 18, "0.30"},          {{"--set", "5=70"}, 14, "66.00"},
+        {{"--take-over", "30"}, 31, "50.40"},       {{"--take-over", "32"}, 1, "253.22"},
+        {{"--concrete-class", "8"}, 35, "37000"},   {{"--limiting-diameter", "5,2"}, 11, "18.13"},
+        {{"--set", "1=300", "--new"}, 1, "240.00"}, {{"--new", "--set", "1=300"}, 1, "300.00"},
     };
     for (const auto& c : cases)
     {
@@ -198,10 +195,20 @@ TEST_F(KalvenCalc, RejectsUnreadableProjectsWithExitCode1)
 TEST_F(KalvenCalc, ReportsUsageErrorsWithExitCode2)
 {
     const std::vector<std::string> bad[] = {
-        {"--bogus"},           {"--set", "58=1"},         {"--set", "-1=1"},  {"--set", "5"},
-        {"--set"},             {"--take-over", "0"},      {"--take-over", "38"}, {"--take-over", "3x"},
-        {"--concrete-class", "9"}, {"--limiting-diameter", "0,1"}, {"--limiting-diameter", "16,1"},
-        {"--limiting-diameter", "1,6"}, {"--limiting-diameter", "1"}, {"a.kvd", "b.kvd"},
+        {"--bogus"},
+        {"--set", "58=1"},
+        {"--set", "-1=1"},
+        {"--set", "5"},
+        {"--set"},
+        {"--take-over", "0"},
+        {"--take-over", "38"},
+        {"--take-over", "3x"},
+        {"--concrete-class", "9"},
+        {"--limiting-diameter", "0,1"},
+        {"--limiting-diameter", "16,1"},
+        {"--limiting-diameter", "1,6"},
+        {"--limiting-diameter", "1"},
+        {"a.kvd", "b.kvd"},
         {"--set", "99999999999999999999=1"},
     };
     for (const auto& args : bad)
@@ -219,8 +226,9 @@ TEST_F(KalvenCalc, ReportsUsageErrorsWithExitCode2)
 TEST_F(KalvenCalc, SurvivesHostileInput)
 {
     // Texts that a student might type, and worse; none may crash or hang.
-    const char* texts[] = {"", " ", "inf", "-inf", "nan", "1e308", "-1e308", "0x1p-1074", "1e-400",
-                           "99999999999999999999999999999", ",,,,", "--", "\xff\xfe", "5%s%n"};
+    const char* texts[] = {"",      " ",      "inf",       "-inf",   "nan",
+                           "1e308", "-1e308", "0x1p-1074", "1e-400", "99999999999999999999999999999",
+                           ",,,,",  "--",     "\xff\xfe",  "5%s%n"};
     for (const char* text : texts)
         for (int index : {1, 5, 14, 21, 22, 28, 32, 34, 35, 41, 50})
         {

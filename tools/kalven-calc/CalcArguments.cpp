@@ -89,8 +89,8 @@ std::variant<CalcArguments, std::string> ParseCalcArguments(const std::vector<st
         else if (arg == "--set")
         {
             const auto eq = value.find('=');
-            const auto index = eq == std::string::npos ? std::nullopt
-                                                       : NumberIn(value.substr(0, eq), 0, kVariableCount - 1);
+            const auto index =
+                eq == std::string::npos ? std::nullopt : NumberIn(value.substr(0, eq), 0, kVariableCount - 1);
             if (!index)
                 return Bad(arg, value, "expected N=TEXT with a variable index N from 0 to 57");
             parsed.actions.push_back(SetAction{*index, value.substr(eq + 1)});
@@ -112,8 +112,9 @@ std::variant<CalcArguments, std::string> ParseCalcArguments(const std::vector<st
         else if (arg == "--limiting-diameter")
         {
             const auto comma = value.find(',');
-            const auto row =
-                comma == std::string::npos ? std::nullopt : NumberIn(value.substr(0, comma), 1, diameters::kRows - 1);
+            const auto row = comma == std::string::npos
+                                 ? std::nullopt
+                                 : NumberIn(value.substr(0, comma), 1, diameters::kRows - 1);
             const auto column = comma == std::string::npos
                                     ? std::nullopt
                                     : NumberIn(value.substr(comma + 1), 1, diameters::kColumns - 1);

@@ -31,8 +31,8 @@ struct SaveAction
 {
     std::string path;
 };
-using CalcAction =
-    std::variant<SetAction, TakeOverAction, ConcreteClassAction, LimitingDiameterAction, NewAction, SaveAction>;
+using CalcAction = std::variant<SetAction, TakeOverAction, ConcreteClassAction, LimitingDiameterAction,
+                                NewAction, SaveAction>;
 
 struct CalcArguments
 {

@@ -55,8 +55,8 @@ std::string ListVariablesAsJson(const CCalcVars& vars)
         if (i > 0)
             out += ',';
         out += "{\"index\":" + std::to_string(i) + ",\"symbol\":" + JsonString(Symbol(i)) +
-               ",\"text\":" + JsonString(vars.FormatValue(i)) + ",\"value\":" + JsonString(RawValue(vars.GetValue(i))) +
-               '}';
+               ",\"text\":" + JsonString(vars.FormatValue(i)) +
+               ",\"value\":" + JsonString(RawValue(vars.GetValue(i))) + '}';
     }
     return out + "]}\n";
 }

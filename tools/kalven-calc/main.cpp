@@ -72,6 +72,7 @@ int main(int argc, char* argv[])
     // As the pages do after loading: the results follow the inputs.
     project.Current().RecalculateAll();
 
-    std::cout << (args.json ? ListVariablesAsJson(project.Current()) : ListVariablesAsText(project.Current()));
+    std::cout << (args.json ? ListVariablesAsJson(project.Current())
+                            : ListVariablesAsText(project.Current()));
     return Success;
 }
