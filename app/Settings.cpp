@@ -13,7 +13,8 @@ CSettings::CSettings()
 {
 }
 
-CSettings::CSettings(const QString& iniFile) : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+CSettings::CSettings(const QString& iniFile)
+    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
 {
 }
 

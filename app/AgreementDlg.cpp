@@ -1,0 +1,45 @@
+#include "app/AgreementDlg.h"
+
+#include "app/DialogLayout.h"
+#include "app/StringTable.h"
+#include "pages/InfotextGrid.h"
+
+#include <QPushButton>
+
+CAgreementDlg::CAgreementDlg(const QString& contactAddress, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(LoadString(str::TermsTitle));
+    setSizeGripEnabled(true);
+    m_text = new CInfotextGrid(this);
+    m_text->SetupText(true, contactAddress);
+    m_accept = new QPushButton(LoadString(str::Accept), this);
+    m_refuse = new QPushButton(LoadString(str::Refuse), this);
+    m_accept->setDefault(true);
+    const QSize button = DialogUnitsToPixels(this, 50, 14);
+    m_accept->resize(button);
+    m_refuse->resize(button);
+    connect(m_accept, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_refuse, &QPushButton::clicked, this, &QDialog::reject);
+    resize(DialogUnitsToPixels(this, 307, 189));
+    LayoutControls();
+}
+
+void CAgreementDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    LayoutControls();
+}
+
+void CAgreementDlg::LayoutControls()
+{
+    // The buttons keep to the bottom right corner; the text takes the rest.
+    const QSize m = HalfScrollBarMargins(this);
+    const int cw = width();
+    const int ch = height();
+    const QSize refuse = m_refuse->size();
+    const QSize accept = m_accept->size();
+    m_text->setGeometry(m.width(), m.height(), cw - 2 * m.width(), ch - 2 * m.height() - refuse.height());
+    m_refuse->move(cw - m.width() - refuse.width(), ch - m.height() - refuse.height());
+    m_accept->move(cw - 2 * m.width() - refuse.width() - accept.width(), ch - m.height() - accept.height());
+    m_text->FitText();
+}

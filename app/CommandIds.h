@@ -1,0 +1,24 @@
+#pragma once
+
+// Command numbers of the menus, the toolbar and the string table.
+namespace cmd
+{
+enum Id : int
+{
+    PreviousChapter = 2100,
+    PreviousPage = 2101,
+    NextPage = 2102,
+    NextChapter = 2103,
+    PrintChapter = 2104,
+    FileNew = 57600,
+    FileOpen = 57601,
+    FileSave = 57603,
+    FileSaveAs = 57604,
+    FilePrint = 57607,
+    RecentFile = 57616,
+    About = 57664,
+    Exit = 57665,
+    ViewToolbar = 59392,
+    ViewStatusBar = 59393,
+};
+} // namespace cmd

@@ -1,0 +1,47 @@
+#include "app/KalvenApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/AgreementDlg.h"
+#include "app/MainFrame.h"
+#include "app/Settings.h"
+#include "pages/CalcView.h"
+
+CkalvenApp::CkalvenApp(CSettings& settings, CDialogs& dialogs)
+    : m_settings(settings), m_dialogs(dialogs), m_database(dialogs), m_recentFiles(settings),
+      m_document(m_database, dialogs, m_recentFiles)
+{
+}
+
+CkalvenApp::~CkalvenApp() = default;
+
+bool CkalvenApp::InitInstance(const QString& file)
+{
+    auto* pages = new CCalcView(m_database.Current());
+    m_frame = std::make_unique<CMainFrame>(m_document, m_settings, m_recentFiles, pages);
+    m_frame->SetAboutHandler([this] { ShowAbout(); });
+    if (auto* widgetDialogs = dynamic_cast<CWidgetDialogs*>(&m_dialogs))
+        widgetDialogs->SetParent(m_frame.get());
+
+    const bool opened = file.isEmpty() ? m_document.NewDocument() : m_document.OpenDocument(file);
+    if (!opened)
+        return false;
+    m_document.SetRefreshPages([this] { m_frame->RefreshPageValues(); });
+    return true;
+}
+
+void CkalvenApp::ShowMainWindow()
+{
+    m_frame->ShowRestored();
+}
+
+bool CkalvenApp::AcceptTerms()
+{
+    CAgreementDlg terms(m_settings.ContactAddress(), m_frame.get());
+    return terms.exec() == QDialog::Accepted;
+}
+
+void CkalvenApp::ShowAbout()
+{
+    CAboutDlg about(m_settings.ContactAddress(), m_frame.get());
+    about.exec();
+}

@@ -1,0 +1,113 @@
+#include "app/KalvenDoc.h"
+
+#include "app/Dialogs.h"
+#include "app/RecentFiles.h"
+#include "app/StringTable.h"
+#include "document/DataBase.h"
+
+#include <QFileInfo>
+
+CkalvenDoc::CkalvenDoc(CDataBase& database, CDialogs& dialogs, CRecentFiles& recentFiles)
+    : m_database(database), m_dialogs(dialogs), m_recentFiles(recentFiles)
+{
+}
+
+QString CkalvenDoc::GetTitle() const
+{
+    return m_path.isEmpty() ? LoadString(str::Untitled) : QFileInfo(m_path).fileName();
+}
+
+void CkalvenDoc::SetPath(const QString& path)
+{
+    m_path = path;
+    emit TitleChanged(GetTitle());
+}
+
+void CkalvenDoc::RefreshPages()
+{
+    if (m_refreshPages)
+        m_refreshPages();
+}
+
+bool CkalvenDoc::NewDocument()
+{
+    m_database.ResetToDefaults();
+    SetPath(QString());
+    RefreshPages();
+    return true;
+}
+
+bool CkalvenDoc::OpenDocument(const QString& path)
+{
+    // A rejected file has been reported already; title, path and values stay.
+    if (!m_database.LoadFile(path.toStdString()))
+        return false;
+    SetPath(path);
+    m_recentFiles.Add(path);
+    RefreshPages();
+    return true;
+}
+
+bool CkalvenDoc::SaveDocument(const QString& path)
+{
+    if (!m_database.SaveFile(path.toStdString()))
+        return false;
+    SetPath(path);
+    m_recentFiles.Add(path);
+    RefreshPages();
+    return true;
+}
+
+bool CkalvenDoc::SaveWithDialogIfNeeded()
+{
+    if (!m_path.isEmpty())
+        return SaveDocument(m_path);
+    const QString path = m_dialogs.AskSavePath(GetTitle());
+    return !path.isEmpty() && SaveDocument(path);
+}
+
+bool CkalvenDoc::SaveIfModified()
+{
+    if (!m_database.HasChanged())
+        return true;
+    switch (m_dialogs.AskSaveChanges(GetTitle()))
+    {
+    case CDialogs::SaveAnswer::Yes:
+        return SaveWithDialogIfNeeded();
+    case CDialogs::SaveAnswer::No:
+        return true;
+    case CDialogs::SaveAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void CkalvenDoc::OnFileNew()
+{
+    if (SaveIfModified())
+        NewDocument();
+}
+
+void CkalvenDoc::OnFileOpen()
+{
+    const QString path = m_dialogs.AskOpenPath();
+    if (!path.isEmpty())
+        OpenAfterAsking(path);
+}
+
+bool CkalvenDoc::OpenAfterAsking(const QString& path)
+{
+    return SaveIfModified() && OpenDocument(path);
+}
+
+void CkalvenDoc::OnFileSave()
+{
+    SaveWithDialogIfNeeded();
+}
+
+void CkalvenDoc::OnFileSaveAs()
+{
+    const QString path = m_dialogs.AskSavePath(m_path.isEmpty() ? GetTitle() : m_path);
+    if (!path.isEmpty())
+        SaveDocument(path);
+}

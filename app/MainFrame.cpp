@@ -1,0 +1,314 @@
+#include "app/MainFrame.h"
+
+#include "app/CommandIds.h"
+#include "app/KalvenDoc.h"
+#include "app/RecentFiles.h"
+#include "app/Settings.h"
+#include "app/StringTable.h"
+#include "app/WindowPlacement.h"
+#include "navigation/ContView.h"
+#include "pages/CalcView.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace
+{
+const QString kMainPlacement = QStringLiteral("MainWndPos");
+const QString kContentsPlacement = QStringLiteral("ContViewPos");
+
+struct CommandDef
+{
+    int id;
+    const char16_t* text; // menu text; the toolbar shows the tooltip
+    QKeySequence shortcut;
+    const char* icon;
+};
+
+const CommandDef kCommands[] = {
+    {cmd::FileNew, u"&Neu", QKeySequence(Qt::CTRL | Qt::Key_N), ":/icons/new.svg"},
+    {cmd::FileOpen, u"Ö&ffnen...", QKeySequence(Qt::CTRL | Qt::Key_O), ":/icons/open.svg"},
+    {cmd::FileSave, u"&Speichern", QKeySequence(Qt::CTRL | Qt::Key_S), ":/icons/save.svg"},
+    {cmd::FileSaveAs, u"Speichern &unter...", {}, nullptr},
+    // Ctrl+P belongs to the standard print command of the active view; the
+    // menu only names it.
+    {cmd::PrintChapter, u"&Drucken...\tStrg+P", {}, ":/icons/print.svg"},
+    {cmd::Exit, u"&Beenden", {}, nullptr},
+    {cmd::About, u"&Info über kalven...", {}, ":/icons/about.svg"},
+    {cmd::PreviousChapter, u"", {}, ":/icons/previous-chapter.svg"},
+    {cmd::PreviousPage, u"", {}, ":/icons/previous-page.svg"},
+    {cmd::NextPage, u"", {}, ":/icons/next-page.svg"},
+    {cmd::NextChapter, u"", {}, ":/icons/next-chapter.svg"},
+};
+
+// Toolbar buttons in their order; 0 is a separator.
+const int kToolbar[] = {cmd::FileNew,
+                        cmd::FileOpen,
+                        cmd::FileSave,
+                        0,
+                        cmd::PrintChapter,
+                        cmd::About,
+                        0,
+                        cmd::PreviousChapter,
+                        cmd::PreviousPage,
+                        cmd::NextPage,
+                        cmd::NextChapter};
+} // namespace
+
+CMainFrame::CMainFrame(CkalvenDoc& document, CSettings& settings, CRecentFiles& recentFiles,
+                       CCalcView* pageView)
+    : m_document(document), m_settings(settings), m_recentFiles(recentFiles), m_pages(pageView)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kalven.svg")));
+    setAcceptDrops(true);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+
+    RestorePlacement();
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_contents = new CContView(m_splitter);
+    m_splitter->addWidget(m_contents);
+    m_splitter->addWidget(m_pages);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({m_contentsWidth, qMax(1, width() - m_contentsWidth)});
+    setCentralWidget(m_splitter);
+
+    m_contents->SetMainFrame(this);
+    m_contents->SetPageView(m_pages);
+    m_pages->SetMainFrame(this);
+    m_pages->SetContentsView(m_contents);
+    m_contents->setFocus();
+
+    connect(&m_document, &CkalvenDoc::TitleChanged, this, &CMainFrame::UpdateCaption);
+    UpdateCaption(m_document.GetTitle());
+}
+
+void CMainFrame::CreateActions()
+{
+    for (const CommandDef& def : kCommands)
+    {
+        auto* action = new QAction(QString::fromUtf16(def.text), this);
+        const CommandTexts texts = CommandTextsFor(def.id);
+        action->setStatusTip(texts.prompt);
+        action->setToolTip(texts.tooltip);
+        action->setShortcut(def.shortcut);
+        if (def.icon)
+            action->setIcon(QIcon(QString::fromLatin1(def.icon)));
+        m_actions.insert(def.id, action);
+    }
+    connect(m_actions[cmd::FileNew], &QAction::triggered, &m_document, &CkalvenDoc::OnFileNew);
+    connect(m_actions[cmd::FileOpen], &QAction::triggered, &m_document, &CkalvenDoc::OnFileOpen);
+    connect(m_actions[cmd::FileSave], &QAction::triggered, &m_document, &CkalvenDoc::OnFileSave);
+    connect(m_actions[cmd::FileSaveAs], &QAction::triggered, &m_document, &CkalvenDoc::OnFileSaveAs);
+    connect(m_actions[cmd::Exit], &QAction::triggered, this, &QWidget::close);
+    connect(m_actions[cmd::About], &QAction::triggered, this,
+            [this]
+            {
+                if (m_about)
+                    m_about();
+            });
+    connect(m_actions[cmd::PreviousChapter], &QAction::triggered, this,
+            [this] { m_contents->PreviousChapter(); });
+    connect(m_actions[cmd::PreviousPage], &QAction::triggered, this, [this] { m_contents->PreviousPage(); });
+    connect(m_actions[cmd::NextPage], &QAction::triggered, this, [this] { m_contents->NextPage(); });
+    connect(m_actions[cmd::NextChapter], &QAction::triggered, this, [this] { m_contents->NextChapter(); });
+
+    // F6 and Shift+F6 move the keyboard between the two panes.
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)})
+    {
+        auto* pane = new QAction(this);
+        pane->setShortcut(key);
+        connect(pane, &QAction::triggered, this, &CMainFrame::FocusOtherPane);
+        addAction(pane);
+    }
+}
+
+void CMainFrame::CreateMenus()
+{
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("&Datei"));
+    m_fileMenu->addAction(m_actions[cmd::FileNew]);
+    m_fileMenu->addAction(m_actions[cmd::FileOpen]);
+    m_fileMenu->addAction(m_actions[cmd::FileSave]);
+    m_fileMenu->addAction(m_actions[cmd::FileSaveAs]);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_actions[cmd::PrintChapter]);
+    m_fileMenu->addSeparator();
+    m_recentPlaceholder = m_fileMenu->addAction(LoadString(str::RecentPlaceholder));
+    m_recentPlaceholder->setEnabled(false);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_actions[cmd::Exit]);
+    connect(m_fileMenu, &QMenu::aboutToShow, this, &CMainFrame::RefreshRecentFiles);
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&Ansicht"));
+    for (const auto& [id, text] :
+         {std::pair{cmd::ViewToolbar, u"&Symbolleiste"}, std::pair{cmd::ViewStatusBar, u"Status&leiste"}})
+    {
+        QAction* toggle = view->addAction(QString::fromUtf16(text));
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+        toggle->setStatusTip(CommandTextsFor(id).prompt);
+        m_actions.insert(id, toggle);
+    }
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    help->addAction(m_actions[cmd::About]);
+}
+
+void CMainFrame::CreateToolBar()
+{
+    QToolBar* bar = addToolBar(QString());
+    bar->setObjectName(QStringLiteral("toolbar"));
+    bar->setIconSize(QSize(16, 16));
+    bar->setMovable(true);
+    for (int id : kToolbar)
+    {
+        if (id == 0)
+            bar->addSeparator();
+        else
+            bar->addAction(m_actions[id]);
+    }
+    connect(m_actions[cmd::ViewToolbar], &QAction::toggled, bar, &QWidget::setVisible);
+    connect(bar, &QToolBar::visibilityChanged, m_actions[cmd::ViewToolbar], &QAction::setChecked);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    // Pane 0 shows "Bereit" while no prompt is shown; pane 1 the page.
+    m_idleText = new QLabel(LoadString(str::Ready));
+    statusBar()->addWidget(m_idleText, 1);
+    m_pageText = new QLabel;
+    m_pageText->setMinimumWidth(
+        m_pageText->fontMetrics().horizontalAdvance(LoadString(str::PageText).arg(56)) + 12);
+    statusBar()->addPermanentWidget(m_pageText);
+    connect(m_actions[cmd::ViewStatusBar], &QAction::toggled, statusBar(), &QWidget::setVisible);
+}
+
+void CMainFrame::SetPageText(const QString& text)
+{
+    m_pageText->setText(text);
+    m_pageText->repaint();
+}
+
+void CMainFrame::RefreshPageValues()
+{
+    if (m_pages)
+        m_pages->UpdateValueCells(false, 0);
+}
+
+void CMainFrame::UpdateCaption(const QString& title)
+{
+    setWindowTitle(title + QStringLiteral(" - kalven"));
+}
+
+void CMainFrame::RefreshRecentFiles()
+{
+    qDeleteAll(m_recentActions);
+    m_recentActions.clear();
+    const QStringList files = m_recentFiles.List();
+    m_recentPlaceholder->setVisible(files.isEmpty());
+    for (int i = 0; i < files.size(); ++i)
+    {
+        const QString path = files.at(i);
+        const QString shown = fontMetrics().elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, 400);
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), m_fileMenu);
+        action->setStatusTip(LoadString(cmd::RecentFile));
+        connect(action, &QAction::triggered, this,
+                [this, path]
+                {
+                    if (!m_document.OpenAfterAsking(path) && !QFileInfo::exists(path))
+                        m_recentFiles.Remove(path);
+                });
+        m_fileMenu->insertAction(m_recentPlaceholder, action);
+        m_recentActions << action;
+    }
+}
+
+void CMainFrame::FocusOtherPane()
+{
+    if (m_contents->hasFocus() || m_contents->isAncestorOf(focusWidget()))
+        m_pages->setFocus();
+    else
+        m_contents->setFocus();
+}
+
+void CMainFrame::RestorePlacement()
+{
+    if (const auto placement = ReadWindowPlacement(m_settings, kMainPlacement))
+    {
+        const auto contents = ReadWindowPlacement(m_settings, kContentsPlacement);
+        m_contentsWidth = contents ? contents->normal.width() : 0;
+        setGeometry(PullOntoScreens(placement->normal));
+        m_startMaximized = (placement->flags & WindowPlacement::kRestoreToMaximized) ||
+                           placement->showCommand == WindowPlacement::kShowMaximized;
+        return;
+    }
+    // First start: 90 % of the screen, the contents list a quarter of that.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
+    const int w = static_cast<int>(0.9 * size.width());
+    const int h = static_cast<int>(0.9 * size.height());
+    setGeometry(0, 0, w, h);
+    m_contentsWidth = static_cast<int>(0.25 * w);
+    m_startMaximized = false;
+}
+
+void CMainFrame::ShowRestored()
+{
+    if (m_startMaximized)
+        showMaximized();
+    else
+        show();
+}
+
+void CMainFrame::SavePlacement()
+{
+    if (isMinimized())
+        return;
+    WindowPlacement main;
+    main.flags = isMaximized() ? WindowPlacement::kRestoreToMaximized : 0;
+    main.showCommand = isMaximized() ? WindowPlacement::kShowMaximized : WindowPlacement::kShowNormal;
+    main.normal = normalGeometry();
+    WriteWindowPlacement(m_settings, kMainPlacement, main);
+
+    WindowPlacement contents;
+    contents.normal = m_contents->geometry();
+    WriteWindowPlacement(m_settings, kContentsPlacement, contents);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // The placement is written before the question, also when the user
+    // then cancels.
+    SavePlacement();
+    if (m_document.SaveIfModified())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() && event->mimeData()->urls().constFirst().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.constFirst().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    m_document.OpenAfterAsking(urls.constFirst().toLocalFile());
+}

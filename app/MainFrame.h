@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+class CCalcView;
+class CContView;
+class CSettings;
+class CkalvenDoc;
+class CRecentFiles;
+class QLabel;
+class QMenu;
+class QSplitter;
+
+// The main window: menu, toolbar, status bar, and the contents list beside
+// the page view. Remembers its placement and the width of the contents list
+// between runs.
+class CMainFrame : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    CMainFrame(CkalvenDoc& document, CSettings& settings, CRecentFiles& recentFiles, CCalcView* pageView);
+
+    // Applies the stored placement, or the default one on a first start.
+    void RestorePlacement();
+    // Shows the window normal or maximised, as the placement says.
+    void ShowRestored();
+
+    void SetPageText(const QString& text);
+    void RefreshPageValues();
+
+    CContView* ContentsView() const { return m_contents; }
+    CCalcView* PageView() const { return m_pages; }
+    QSplitter* Splitter() const { return m_splitter; }
+
+    // What the about command shows; set by the application.
+    void SetAboutHandler(std::function<void()> handler) { m_about = std::move(handler); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void RefreshRecentFiles();
+    void SavePlacement();
+    void UpdateCaption(const QString& title);
+    void FocusOtherPane();
+
+    CkalvenDoc& m_document;
+    CSettings& m_settings;
+    CRecentFiles& m_recentFiles;
+    QSplitter* m_splitter = nullptr;
+    CContView* m_contents = nullptr;
+    CCalcView* m_pages = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentPlaceholder = nullptr;
+    QList<QAction*> m_recentActions;
+    QLabel* m_idleText = nullptr;
+    QLabel* m_pageText = nullptr;
+    bool m_startMaximized = false;
+    int m_contentsWidth = 0;
+    std::function<void()> m_about;
+    QHash<int, QAction*> m_actions;
+};

@@ -1,0 +1,58 @@
+#include "app/StringTable.h"
+
+#include "app/CommandIds.h"
+
+#include <QHash>
+
+namespace
+{
+const QHash<int, QString>& Table()
+{
+    static const QHash<int, QString> table = {
+        {cmd::PreviousChapter, QStringLiteral("Vorheriges Kapitel anzeigen.\nKapitel zurück")},
+        {cmd::PreviousPage, QStringLiteral("Vorherige Seite anzeigen.\nSeite zurück")},
+        {cmd::NextPage, QStringLiteral("Nächste Seite anzeigen.\nSeite vor")},
+        {cmd::NextChapter, QStringLiteral("Nächstes Kapitel anzeigen.\nKapitel vor")},
+        {cmd::PrintChapter, QStringLiteral("Druckt das aktive Kapitel.\nDrucken")},
+        {cmd::FileNew, QStringLiteral("Erstellt ein neues Dokument.\nNeu")},
+        {cmd::FileOpen, QStringLiteral("Öffnet ein vorhandenes Dokument.\nÖffnen")},
+        {cmd::FileSave, QStringLiteral("Speichert das aktive Dokument.\nSpeichern")},
+        {cmd::FileSaveAs,
+         QStringLiteral("Speichert das aktive Dokument unter einem neuem Namen.\nSpeichern unter")},
+        {cmd::RecentFile, QStringLiteral("Öffnet das Dokument.")},
+        {cmd::About, QStringLiteral("Zeigt Programm-, Versions- und Copyrightinformationen an.\nInfo")},
+        {cmd::Exit,
+         QStringLiteral("Beendet die Anwendung und fordert zum Speichern der Dokumente auf.\nBeenden")},
+        {cmd::ViewToolbar, QStringLiteral("Blendet die Symbolleiste ein oder aus.\nSymbolleiste")},
+        {cmd::ViewStatusBar,
+         QStringLiteral("Blendet die Statusleiste ein oder aus.\nStatusleiste ein- oder ausblenden")},
+        {str::Ready, QStringLiteral("Bereit")},
+        {str::PageText, QStringLiteral("Seite %1 von 56")},
+        {str::SaveChanges, QStringLiteral("Änderungen in %1 speichern?")},
+        {str::Untitled, QStringLiteral("Unbenannt")},
+        {str::FileFilter, QStringLiteral("kalven Files (*.kvd);;Alle Dateien (*.*)")},
+        {str::TermsTitle, QStringLiteral("Programmnutzungsbedingungen")},
+        {str::Accept, QStringLiteral("Akzeptieren")},
+        {str::Refuse, QStringLiteral("Abblehnen")},
+        {str::AboutTitle, QStringLiteral("Info über kalven")},
+        {str::VersionLine, QStringLiteral("kalven, Version 1.03")},
+        {str::MakerNotice, QStringLiteral("Copyright © Ostrelia")},
+        {str::RecentPlaceholder, QStringLiteral("Letzte Datei")},
+    };
+    return table;
+}
+} // namespace
+
+QString LoadString(int id)
+{
+    return Table().value(id);
+}
+
+CommandTexts CommandTextsFor(int id)
+{
+    const QString text = LoadString(id);
+    const qsizetype lineBreak = text.indexOf(u'\n');
+    if (lineBreak < 0)
+        return {text, {}};
+    return {text.left(lineBreak), text.mid(lineBreak + 1)};
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class QApplication;
+
+// The whole interface is German, Qt's own buttons and dialogs included.
+void InstallGermanTranslations(QApplication& application);

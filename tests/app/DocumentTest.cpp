@@ -1,0 +1,193 @@
+#include "AppFixture.h"
+#include "model/VariableCatalogue.h"
+#include "navigation/ContView.h"
+#include "pages/CalcView.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTest>
+
+class DocumentTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void valuesChangedAndChangedBackAskNothing()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Vars().SetValue(var::H, 70);
+        f.Vars().SetValue(var::H, 60);
+        f.app->Document().OnFileNew();
+        QVERIFY(f.dialogs.questions.isEmpty());
+    }
+
+    void newAfterAChangeAnsweredNoResetsAndKeepsThePage()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        CContView* contents = f.Frame().ContentsView();
+        contents->NextChapter();
+        contents->NextChapter();
+        const int entry = contents->GetCurrentEntry();
+        const int picture = f.Frame().PageView()->GetPictureIndex();
+
+        f.Vars().SetValue(var::B, 45);
+        f.dialogs.saveAnswer = CDialogs::SaveAnswer::No;
+        f.app->Document().OnFileNew();
+        QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("Unbenannt")});
+        QCOMPARE(f.Vars().GetValue(var::B), 30.0);
+        QCOMPARE(contents->GetCurrentEntry(), entry);
+        QCOMPARE(f.Frame().PageView()->GetPictureIndex(), picture);
+    }
+
+    void cancelKeepsTheChangedProject()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Vars().SetValue(var::B, 45);
+        f.dialogs.saveAnswer = CDialogs::SaveAnswer::Cancel;
+        f.app->Document().OnFileNew();
+        QCOMPARE(f.Vars().GetValue(var::B), 45.0);
+        QVERIFY(!f.Frame().close());
+        QVERIFY(f.Frame().isVisible());
+    }
+
+    void yesSavesFirstThroughTheSaveDialog()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Vars().SetValue(var::B, 45);
+        f.dialogs.saveAnswer = CDialogs::SaveAnswer::Yes;
+        f.dialogs.savePath = f.PathOf(QStringLiteral("first.kvd"));
+        f.app->Document().OnFileNew();
+        QCOMPARE(QFileInfo(f.dialogs.savePath).size(), 1908);
+        QCOMPARE(f.Vars().GetValue(var::B), 30.0);
+        QCOMPARE(f.Frame().windowTitle(), QStringLiteral("Unbenannt - kalven"));
+    }
+
+    void saveSetsTheCaptionAndExitAsksNothing()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QCOMPARE(f.Frame().windowTitle(), QStringLiteral("Unbenannt - kalven"));
+        f.Vars().SetValue(var::B, 45);
+        f.dialogs.savePath = f.PathOf(QStringLiteral("balken.kvd"));
+        f.app->Document().OnFileSaveAs();
+        QCOMPARE(f.Frame().windowTitle(), QStringLiteral("balken.kvd - kalven"));
+        QVERIFY(f.Frame().close());
+        QVERIFY(f.dialogs.questions.isEmpty());
+    }
+
+    void aForeignFileKeepsTitlePathAndValues()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        const QString project = f.PathOf(QStringLiteral("eigen.kvd"));
+        f.dialogs.savePath = project;
+        f.app->Document().OnFileSaveAs();
+        f.Vars().SetValue(var::B, 45);
+
+        const QString foreign = f.PathOf(QStringLiteral("fremd.kvd"));
+        QFile file(foreign);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(100, 'x'));
+        file.close();
+        f.dialogs.saveAnswer = CDialogs::SaveAnswer::No;
+        f.dialogs.openPath = foreign;
+        f.app->Document().OnFileOpen();
+
+        QCOMPARE(f.dialogs.errors.size(), size_t(1));
+        QCOMPARE(f.dialogs.errors[0].first, 1100);
+        QCOMPARE(QString::fromStdString(f.dialogs.errors[0].second),
+                 QStringLiteral("Die Datei '%1' enthält keine KA-LVEN-Daten!").arg(foreign));
+        QCOMPARE(f.Frame().windowTitle(), QStringLiteral("eigen.kvd - kalven"));
+        QCOMPARE(f.app->Document().GetPathName(), project);
+        QCOMPARE(f.Vars().GetValue(var::B), 45.0);
+
+        // A later Save goes to the previous path.
+        f.app->Document().OnFileSave();
+        CCalcVars reloaded;
+        QVERIFY(f.app->Document().OpenDocument(project));
+        QCOMPARE(f.Vars().GetValue(var::B), 45.0);
+    }
+
+    void hostileFilesNeverLoseTheProject_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << QStringLiteral("missing");
+        QTest::newRow("directory") << QStringLiteral("directory");
+        QTest::newRow("empty") << QStringLiteral("empty");
+        QTest::newRow("random 10 MB") << QStringLiteral("random");
+    }
+    void hostileFilesNeverLoseTheProject()
+    {
+        QFETCH(QString, kind);
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Vars().SetValue(var::B, 45);
+        QString path = f.PathOf(kind);
+        if (kind == QStringLiteral("directory"))
+            QVERIFY(QDir(f.dir.path()).mkdir(kind));
+        if (kind == QStringLiteral("empty") || kind == QStringLiteral("random"))
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == QStringLiteral("random"))
+            {
+                QByteArray noise(10 * 1024 * 1024, Qt::Uninitialized);
+                QRandomGenerator generator(7);
+                generator.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+                file.write(noise);
+            }
+        }
+        f.dialogs.saveAnswer = CDialogs::SaveAnswer::No;
+        QVERIFY(!f.app->Document().OpenAfterAsking(path));
+        QCOMPARE(f.dialogs.errors.size(), size_t(1));
+        QCOMPARE(f.Vars().GetValue(var::B), 45.0);
+        QCOMPARE(f.Frame().windowTitle(), QStringLiteral("Unbenannt - kalven"));
+
+        // Saving onto a directory fails as well and keeps the changes.
+        if (kind == QStringLiteral("directory"))
+        {
+            f.dialogs.savePath = path;
+            f.app->Document().OnFileSaveAs();
+            QCOMPARE(f.dialogs.errors.back().first, 1103);
+            QVERIFY(f.app->GetDataBase().HasChanged());
+        }
+    }
+
+    void aFileArgumentThatIsNoProjectEndsTheStart()
+    {
+        AppFixture f;
+        const QString path = f.PathOf(QStringLiteral("text.kvd"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Hallo");
+        file.close();
+        QVERIFY(!f.Start(path));
+        QCOMPARE(f.dialogs.errors.size(), size_t(1));
+        QCOMPARE(f.dialogs.errors[0].first, 1100);
+    }
+
+    void openFromTheCommandLineAndTheRecentList()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        f.Vars().SetValue(var::B, 45);
+        const QString path = f.PathOf(QStringLiteral("liste.kvd"));
+        f.dialogs.savePath = path;
+        f.app->Document().OnFileSaveAs();
+        f.Frame().close();
+
+        AppFixture second;
+        second.settings.SetRecentFiles(QStringList{path});
+        QVERIFY(second.Start(path));
+        QCOMPARE(second.Vars().GetValue(var::B), 45.0);
+        QCOMPARE(second.Frame().windowTitle(), QStringLiteral("liste.kvd - kalven"));
+        QVERIFY(!second.app->GetDataBase().HasChanged());
+    }
+};
+
+QTEST_MAIN(DocumentTest)
+#include "DocumentTest.moc"
