@@ -1,0 +1,155 @@
+#include "gridkit/CellDelegate.h"
+#include "gridkit/GridBitmaps.h"
+#include "gridkit/GridModel.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+
+namespace
+{
+constexpr int kTextMargin = 2; // pixels between the cell edge and plain text
+
+Qt::Alignment TextAlignment(const CCellStyle& style)
+{
+    return style.HorizontalAlignment().value_or(Qt::AlignLeft) | style.VerticalAlignment();
+}
+} // namespace
+
+CCellDelegate::CCellDelegate(const CGridModel& model, QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model)
+{
+}
+
+int CCellDelegate::ContentHeight(const CCellStyle& style, const QFont& standard, int width)
+{
+    if (style.Control() == ECellControl::RichText && !style.RichText().IsNull())
+        return style.RichText().HeightForWidth(width, style.WrapText());
+    const QFontMetrics metrics(style.Font(standard));
+    const int flags = style.WrapText() ? Qt::TextWordWrap : 0;
+    const QRect bounds(0, 0, qMax(1, width - 2 * kTextMargin), 1 << 20);
+    return metrics.boundingRect(bounds, flags, style.Value()).height() + 2 * kTextMargin;
+}
+
+void CCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const
+{
+    const CCellStyle& style = m_model.Style(index.row(), index.column());
+    painter->save();
+    painter->fillRect(option.rect, style.Interior());
+    PaintContent(*painter, option.rect, style, option.font);
+    PaintBorders(*painter, option.rect, style);
+    if (m_showCurrentCell && (option.state & QStyle::State_HasFocus))
+    {
+        painter->setPen(QPen(Qt::black, 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
+    }
+    painter->restore();
+}
+
+void CCellDelegate::PaintContent(QPainter& painter, const QRect& rect, const CCellStyle& style,
+                                 const QFont& standard) const
+{
+    if (style.Control() == ECellControl::RichText && !style.RichText().IsNull())
+    {
+        const CRichText& text = style.RichText();
+        const Qt::Alignment horizontal = style.HorizontalAlignment().value_or(text.ParagraphAlignment());
+        text.Paint(painter, rect, horizontal, style.VerticalAlignment(), style.WrapText(), style.TextColor());
+        return;
+    }
+    const QString value = style.Value();
+    if (style.Control() == ECellControl::Static)
+    {
+        if (const std::optional<int> id = GridBitmaps::IdOfCellValue(value))
+        {
+            const QPixmap pixmap = GridBitmaps::Find(*id);
+            const QSize size = pixmap.deviceIndependentSize().toSize();
+            painter.drawPixmap(QStyle::alignedRect(Qt::LeftToRight, TextAlignment(style), size, rect),
+                               pixmap);
+            return;
+        }
+    }
+    if (value.isEmpty())
+        return;
+    painter.setFont(style.Font(standard));
+    painter.setPen(style.TextColor());
+    const int wrap = style.WrapText() ? Qt::TextWordWrap : 0;
+    painter.drawText(rect.adjusted(kTextMargin, kTextMargin, -kTextMargin, -kTextMargin),
+                     static_cast<int>(TextAlignment(style)) | wrap, value);
+}
+
+void CCellDelegate::PaintBorders(QPainter& painter, const QRect& rect, const CCellStyle& style)
+{
+    const struct
+    {
+        Qt::Edge edge;
+        QLine line;
+    } sides[] = {
+        {Qt::LeftEdge, QLine(rect.topLeft(), rect.bottomLeft())},
+        {Qt::TopEdge, QLine(rect.topLeft(), rect.topRight())},
+        {Qt::RightEdge, QLine(rect.topRight(), rect.bottomRight())},
+        {Qt::BottomEdge, QLine(rect.bottomLeft(), rect.bottomRight())},
+    };
+    for (const auto& side : sides)
+    {
+        const QPen pen = style.Border(side.edge);
+        if (pen.style() == Qt::NoPen)
+            continue;
+        painter.setPen(pen);
+        painter.drawLine(side.line);
+    }
+}
+
+QWidget* CCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) const
+{
+    const CCellStyle& style = m_model.Style(index.row(), index.column());
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setFont(style.Font(option.font));
+    editor->setAlignment(style.HorizontalAlignment().value_or(Qt::AlignLeft) | Qt::AlignVCenter);
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::Base, style.Interior());
+    palette.setColor(QPalette::Text, style.TextColor());
+    editor->setPalette(palette);
+    return editor;
+}
+
+void CCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+    {
+        line->setText(m_model.Style(index.row(), index.column()).Value());
+        line->selectAll();
+    }
+}
+
+void CCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (const auto* line = qobject_cast<QLineEdit*>(editor))
+        model->setData(index, line->text(), Qt::EditRole);
+}
+
+void CCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                         const QModelIndex&) const
+{
+    // Editors and hosted widgets alike cover the whole (covered) cell.
+    editor->setGeometry(option.rect);
+}
+
+bool CCellDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    // Only the delegate's own editors; hosted widgets handle their keys themselves.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(object))
+    {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        {
+            emit EnterPressed(static_cast<QWidget*>(object));
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

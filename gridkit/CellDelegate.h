@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class CCellStyle;
+class CGridModel;
+
+// Paints the cells of a grid from their styles and edits the text of edit
+// cells. Everything a cell shows is drawn here, so a disabled cell looks
+// exactly as its style says rather than greyed out by the widget style.
+class CCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    CCellDelegate(const CGridModel& model, QObject* parent);
+
+    void SetShowCurrentCell(bool show) { m_showCurrentCell = show; }
+
+    // Height the content of a cell needs at this width, in pixels.
+    static int ContentHeight(const CCellStyle& style, const QFont& standard, int width);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+signals:
+    // Enter or Return in an editor: the grid stores the text and closes it.
+    void EnterPressed(QWidget* editor);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void PaintContent(QPainter& painter, const QRect& rect, const CCellStyle& style,
+                      const QFont& standard) const;
+    static void PaintBorders(QPainter& painter, const QRect& rect, const CCellStyle& style);
+
+    const CGridModel& m_model;
+    bool m_showCurrentCell = true;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "gridkit/RichText.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// How a cell shows its value and whether the user can work with it.
+enum class ECellControl
+{
+    Static,   // text, or the bitmap n for the value "#BMP(n)"
+    Edit,     // text the user can type over when the cell is enabled
+    RichText, // an RTF label, never edited
+};
+
+// The style of a cell, used as in a spreadsheet kit's override mode: a style
+// names only some attributes, and applying it to a cell changes just those.
+// The getters answer the grid's standard for attributes never named.
+class CCellStyle
+{
+public:
+    CCellStyle& SetControl(ECellControl control);
+    CCellStyle& SetValue(const QString& value);
+    // Makes the cell a rich-text cell showing the label; its value becomes the
+    // label's plain text. rtf: Windows-1252 bytes, as the labels are stored.
+    CCellStyle& SetRtf(QByteArrayView rtf);
+    CCellStyle& SetInterior(const QColor& color);
+    CCellStyle& SetTextColor(const QColor& color);
+    // A pen of style Qt::NoPen removes the border again.
+    CCellStyle& SetBorders(Qt::Edges edges, const QPen& pen);
+    CCellStyle& SetBold(bool bold);
+    CCellStyle& SetPointSize(int points);
+    CCellStyle& SetHorizontalAlignment(Qt::Alignment alignment);
+    CCellStyle& SetVerticalAlignment(Qt::Alignment alignment);
+    CCellStyle& SetWrapText(bool wrap);
+    CCellStyle& SetEnabled(bool enabled);
+    CCellStyle& SetTooltip(const QString& text);
+
+    // Takes over every attribute that other names.
+    void Override(const CCellStyle& other);
+
+    ECellControl Control() const { return m_control.value_or(ECellControl::Static); }
+    QString Value() const { return m_value.value_or(QString()); }
+    const CRichText& RichText() const { return m_richText; }
+    QColor Interior() const { return m_interior.value_or(QColor(Qt::white)); }
+    QColor TextColor() const { return m_textColor.value_or(QColor(Qt::black)); }
+    QPen Border(Qt::Edge edge) const;
+    // The grid's font with the bold and size attributes of this style.
+    QFont Font(const QFont& standard) const;
+    // Unset for a rich-text cell means: as the label's own paragraphs say.
+    std::optional<Qt::Alignment> HorizontalAlignment() const { return m_horizontal; }
+    Qt::Alignment VerticalAlignment() const { return m_vertical.value_or(Qt::AlignTop); }
+    bool WrapText() const { return m_wrap.value_or(true); }
+    bool Enabled() const { return m_enabled.value_or(true); }
+    QString Tooltip() const { return m_tooltip.value_or(QString()); }
+
+private:
+    static int EdgeIndex(Qt::Edge edge);
+
+    std::optional<ECellControl> m_control;
+    std::optional<QString> m_value;
+    CRichText m_richText;
+    std::optional<QColor> m_interior;
+    std::optional<QColor> m_textColor;
+    std::array<std::optional<QPen>, 4> m_borders;
+    std::optional<bool> m_bold;
+    std::optional<int> m_pointSize;
+    std::optional<Qt::Alignment> m_horizontal;
+    std::optional<Qt::Alignment> m_vertical;
+    std::optional<bool> m_wrap;
+    std::optional<bool> m_enabled;
+    std::optional<QString> m_tooltip;
+};

@@ -1,0 +1,352 @@
+#include "gridkit/GridWidget.h"
+#include "gridkit/CellDelegate.h"
+#include "gridkit/GridModel.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace
+{
+void SetUpView(QTableView& view, CGridModel& model, CCellDelegate& delegate)
+{
+    view.setModel(&model);
+    view.setItemDelegate(&delegate);
+    view.setSelectionMode(QAbstractItemView::NoSelection);
+    view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Row 0 and column 0 are cells of their own; the view's headers only
+    // keep the sizes, and the user cannot drag them.
+    for (QHeaderView* header : {view.horizontalHeader(), view.verticalHeader()})
+    {
+        header->hide();
+        header->setMinimumSectionSize(0);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 6);
+    view.horizontalHeader()->setDefaultSectionSize(64);
+}
+} // namespace
+
+CGridWidget::CGridWidget(QWidget* parent)
+    : QTableView(parent), m_model(new CGridModel(this)), m_strip(new QTableView(this)),
+      m_bodyDelegate(new CCellDelegate(*m_model, this)), m_stripDelegate(new CCellDelegate(*m_model, this)),
+      m_hiddenRows(1, false)
+{
+    SetUpView(*this, *m_model, *m_bodyDelegate);
+    SetUpView(*m_strip, *m_model, *m_stripDelegate);
+    setEditTriggers(AllEditTriggers);
+    m_strip->setEditTriggers(NoEditTriggers);
+    m_strip->setFocusPolicy(Qt::NoFocus);
+    m_strip->setFrameShape(QFrame::NoFrame);
+    m_strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_strip->viewport()->installEventFilter(this);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_strip->horizontalScrollBar(),
+            &QScrollBar::setValue);
+    connect(m_bodyDelegate, &CCellDelegate::EnterPressed, this, &CGridWidget::StoreOnEnter);
+    ApplyRowVisibility(0, 0);
+}
+
+CGridWidget::~CGridWidget() = default;
+
+void CGridWidget::SetRowCount(int rows)
+{
+    const int previous = m_model->RowCount();
+    m_model->SetRowCount(rows);
+    m_hiddenRows.resize(static_cast<std::size_t>(m_model->RowCount()) + 1, false);
+    if (m_model->RowCount() > previous)
+        ApplyRowVisibility(previous + 1, m_model->RowCount());
+    PlaceStrip();
+}
+
+void CGridWidget::SetColCount(int cols)
+{
+    m_model->SetColCount(cols);
+}
+
+int CGridWidget::GetRowCount() const
+{
+    return m_model->RowCount();
+}
+
+int CGridWidget::GetColCount() const
+{
+    return m_model->ColCount();
+}
+
+void CGridWidget::SetRowHeight(int fromRow, int toRow, int height)
+{
+    for (int row = qMax(0, fromRow); row <= qMin(toRow, m_model->RowCount()); ++row)
+    {
+        verticalHeader()->resizeSection(row, height);
+        m_strip->verticalHeader()->resizeSection(row, height);
+    }
+    PlaceStrip();
+}
+
+void CGridWidget::SetColWidth(int fromCol, int toCol, int width)
+{
+    for (int col = qMax(0, fromCol); col <= qMin(toCol, m_model->ColCount()); ++col)
+    {
+        horizontalHeader()->resizeSection(col, width);
+        m_strip->horizontalHeader()->resizeSection(col, width);
+    }
+}
+
+int CGridWidget::GetRowHeight(int row) const
+{
+    return ViewOfRow(row).verticalHeader()->sectionSize(row);
+}
+
+int CGridWidget::GetColWidth(int col) const
+{
+    return horizontalHeader()->sectionSize(col);
+}
+
+void CGridWidget::HideRows(int fromRow, int toRow, bool hide)
+{
+    fromRow = qMax(0, fromRow);
+    toRow = qMin(toRow, m_model->RowCount());
+    for (int row = fromRow; row <= toRow; ++row)
+        m_hiddenRows[static_cast<std::size_t>(row)] = hide;
+    ApplyRowVisibility(fromRow, toRow);
+}
+
+void CGridWidget::HideCols(int fromCol, int toCol, bool hide)
+{
+    for (int col = qMax(0, fromCol); col <= qMin(toCol, m_model->ColCount()); ++col)
+    {
+        setColumnHidden(col, hide);
+        m_strip->setColumnHidden(col, hide);
+    }
+}
+
+bool CGridWidget::IsRowHidden(int row) const
+{
+    return row < 0 || row > m_model->RowCount() || m_hiddenRows[static_cast<std::size_t>(row)];
+}
+
+bool CGridWidget::IsColHidden(int col) const
+{
+    return isColumnHidden(col);
+}
+
+void CGridWidget::SetFrozenRows(int rows)
+{
+    m_frozenRows = qBound(0, rows, m_model->RowCount());
+    ApplyRowVisibility(0, m_model->RowCount());
+    clearSpans();
+    m_strip->clearSpans();
+    for (const CCellRange& range : m_covered)
+        ApplySpan(range);
+}
+
+void CGridWidget::SetTopRow(int row)
+{
+    // The scroll range must already follow rows hidden or sized under the lock.
+    updateGeometries();
+    verticalScrollBar()->setValue(verticalHeader()->sectionPosition(row));
+}
+
+void CGridWidget::SetLeftCol(int col)
+{
+    updateGeometries();
+    horizontalScrollBar()->setValue(horizontalHeader()->sectionPosition(col));
+}
+
+void CGridWidget::SetCoveredCellsRowCol(int top, int left, int bottom, int right)
+{
+    const CCellRange range(top, left, qMax(top, bottom), qMax(left, right));
+    std::erase_if(m_covered, [&](const CCellRange& covered)
+                  { return covered.top == range.top && covered.left == range.left; });
+    if (range.bottom > range.top || range.right > range.left)
+        m_covered.push_back(range);
+    ApplySpan(range);
+}
+
+void CGridWidget::ApplySpan(const CCellRange& range)
+{
+    // A covering in the frozen rows belongs to the strip, one below them to
+    // the body; the two never share a covered cell.
+    const auto set = [&](QTableView& view, int top, int bottom)
+    {
+        const int rows = bottom - top + 1;
+        const int cols = range.right - range.left + 1;
+        const bool single = rows == 1 && cols == 1;
+        // Qt warns about a single-cell span unless it removes an existing one.
+        if (!single || view.rowSpan(top, range.left) > 1 || view.columnSpan(top, range.left) > 1)
+            view.setSpan(top, range.left, rows, cols);
+    };
+    if (range.top <= m_frozenRows)
+        set(*m_strip, range.top, qMin(range.bottom, m_frozenRows));
+    if (range.bottom > m_frozenRows)
+        set(*this, qMax(range.top, m_frozenRows + 1), range.bottom);
+}
+
+void CGridWidget::SetStyleRange(const CCellRange& range, const CCellStyle& style)
+{
+    m_model->ApplyStyle(range, style);
+}
+
+const CCellStyle& CGridWidget::GetStyleRowCol(int row, int col) const
+{
+    return m_model->Style(row, col);
+}
+
+QString CGridWidget::GetValueRowCol(int row, int col) const
+{
+    return m_model->Style(row, col).Value();
+}
+
+void CGridWidget::SetHostedWidget(int row, int col, QWidget* widget)
+{
+    ViewOfRow(row).setIndexWidget(m_model->index(row, col), widget);
+}
+
+QWidget* CGridWidget::GetHostedWidget(int row, int col) const
+{
+    return ViewOfRow(row).indexWidget(m_model->index(row, col));
+}
+
+int CGridWidget::GetContentHeight(int row, int col, int width) const
+{
+    return CCellDelegate::ContentHeight(m_model->Style(row, col), font(), width);
+}
+
+bool CGridWidget::LockUpdate(bool lock)
+{
+    const bool previous = m_locked;
+    if (lock != m_locked)
+    {
+        m_locked = lock;
+        // Disabled updates also make the headers skip their per-section
+        // repaint bookkeeping, which keeps mass hiding and sizing cheap.
+        setUpdatesEnabled(!lock);
+    }
+    return previous;
+}
+
+void CGridWidget::Redraw()
+{
+    viewport()->update();
+    m_strip->viewport()->update();
+}
+
+void CGridWidget::SetShowCurrentCell(bool show)
+{
+    m_bodyDelegate->SetShowCurrentCell(show);
+    m_stripDelegate->SetShowCurrentCell(show);
+    Redraw();
+}
+
+void CGridWidget::SetShowGridLines(bool show)
+{
+    setShowGrid(show);
+    m_strip->setShowGrid(show);
+}
+
+void CGridWidget::ShowScrollBars(bool show)
+{
+    const Qt::ScrollBarPolicy policy = show ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+}
+
+bool CGridWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const bool editing = QTableView::edit(index, trigger, event);
+    if (editing)
+        m_editedCell = index;
+    return editing;
+}
+
+void CGridWidget::commitData(QWidget* editor)
+{
+    QTableView::commitData(editor);
+    if (m_editedCell.isValid())
+        emit EditEnded(m_editedCell.row(), m_editedCell.column());
+}
+
+void CGridWidget::StoreOnEnter(QWidget* editor)
+{
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!m_enterMovesDown)
+        return;
+    // Hidden and disabled cells are skipped, as by the arrow keys.
+    const QModelIndex next = moveCursor(MoveDown, Qt::NoModifier);
+    if (next.isValid() && next != currentIndex())
+        setCurrentIndex(next);
+}
+
+void CGridWidget::updateGeometries()
+{
+    QTableView::updateGeometries();
+    PlaceStrip();
+}
+
+void CGridWidget::PlaceStrip()
+{
+    const int height = m_strip->verticalHeader()->length();
+    if (viewportMargins().top() != height)
+        setViewportMargins(0, height, 0, 0);
+    const QRect area = viewport()->geometry();
+    m_strip->setGeometry(area.left(), area.top() - height, area.width(), height);
+    m_strip->setVisible(height > 0);
+}
+
+void CGridWidget::mousePressEvent(QMouseEvent* event)
+{
+    TrackClick(*this, event);
+    QTableView::mousePressEvent(event);
+}
+
+void CGridWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    TrackClick(*this, event);
+}
+
+bool CGridWidget::eventFilter(QObject* object, QEvent* event)
+{
+    const bool click =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+    if (object == m_strip->viewport() && click)
+        TrackClick(*m_strip, static_cast<QMouseEvent*>(event));
+    return QTableView::eventFilter(object, event);
+}
+
+void CGridWidget::TrackClick(const QTableView& view, QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QModelIndex cell = view.indexAt(event->position().toPoint());
+    if (event->type() == QEvent::MouseButtonPress)
+    {
+        m_pressedCell = cell;
+        return;
+    }
+    const bool sameCell = cell.isValid() && cell == m_pressedCell;
+    m_pressedCell = QPersistentModelIndex();
+    if (sameCell)
+        emit CellClicked(cell.row(), cell.column());
+}
+
+QTableView& CGridWidget::ViewOfRow(int row) const
+{
+    if (row <= m_frozenRows)
+        return *m_strip;
+    return const_cast<CGridWidget&>(*this);
+}
+
+void CGridWidget::ApplyRowVisibility(int fromRow, int toRow)
+{
+    for (int row = fromRow; row <= toRow; ++row)
+    {
+        const bool hidden = m_hiddenRows[static_cast<std::size_t>(row)];
+        setRowHidden(row, hidden || row <= m_frozenRows);
+        m_strip->setRowHidden(row, hidden || row > m_frozenRows);
+    }
+    PlaceStrip();
+}
