@@ -124,9 +124,9 @@ void CRtfParser::ReadControl()
     if (c == '\'')
     {
         ++m_pos;
+        // Exactly two hex digits; a cut-off escape at the end is dropped.
         bool ok = false;
-        const int byte =
-            m_rtf.sliced(m_pos, qMin<qsizetype>(2, m_rtf.size() - m_pos)).toByteArray().toInt(&ok, 16);
+        const int byte = m_pos + 2 <= m_rtf.size() ? m_rtf.sliced(m_pos, 2).toByteArray().toInt(&ok, 16) : 0;
         m_pos = qMin(m_pos + 2, m_rtf.size());
         if (ok)
             AddByte(static_cast<unsigned char>(byte));
