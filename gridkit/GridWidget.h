@@ -47,7 +47,9 @@ public:
     void HideCols(int fromCol, int toCol, bool hide = true);
     bool IsRowHidden(int row) const;
     bool IsColHidden(int col) const;
-    // Rows 0..rows stay at the top when the grid scrolls.
+    // Rows 0..rows stay at the top when the grid scrolls. Set it before
+    // widgets are hosted in those rows: a hosted widget stays with the part
+    // of the grid that showed its row when it was placed.
     void SetFrozenRows(int rows);
     // Scrolls so that the row is the first below the frozen rows, and the
     // column the first at the left.
