@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "model/UserActions.h"
 #include "model/VariableCatalogue.h"
 #include "navigation/ContView.h"
 #include "pages/CalcView.h"
@@ -32,7 +33,7 @@ private slots:
         const int entry = contents->GetCurrentEntry();
         const int picture = f.Frame().PageView()->GetPictureIndex();
 
-        f.Vars().SetValue(var::B, 45);
+        ApplyTypedText(f.Vars(), var::B, "45");
         f.dialogs.saveAnswer = CDialogs::SaveAnswer::No;
         f.app->Document().OnFileNew();
         QCOMPARE(f.dialogs.questions, QStringList{QStringLiteral("Unbenannt")});
@@ -45,7 +46,7 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start());
-        f.Vars().SetValue(var::B, 45);
+        ApplyTypedText(f.Vars(), var::B, "45");
         f.dialogs.saveAnswer = CDialogs::SaveAnswer::Cancel;
         f.app->Document().OnFileNew();
         QCOMPARE(f.Vars().GetValue(var::B), 45.0);
@@ -57,7 +58,7 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start());
-        f.Vars().SetValue(var::B, 45);
+        ApplyTypedText(f.Vars(), var::B, "45");
         f.dialogs.saveAnswer = CDialogs::SaveAnswer::Yes;
         f.dialogs.savePath = f.PathOf(QStringLiteral("first.kvd"));
         f.app->Document().OnFileNew();
@@ -71,7 +72,7 @@ private slots:
         AppFixture f;
         QVERIFY(f.Start());
         QCOMPARE(f.Frame().windowTitle(), QStringLiteral("Unbenannt - kalven"));
-        f.Vars().SetValue(var::B, 45);
+        ApplyTypedText(f.Vars(), var::B, "45");
         f.dialogs.savePath = f.PathOf(QStringLiteral("balken.kvd"));
         f.app->Document().OnFileSaveAs();
         QCOMPARE(f.Frame().windowTitle(), QStringLiteral("balken.kvd - kalven"));
@@ -86,7 +87,7 @@ private slots:
         const QString project = f.PathOf(QStringLiteral("eigen.kvd"));
         f.dialogs.savePath = project;
         f.app->Document().OnFileSaveAs();
-        f.Vars().SetValue(var::B, 45);
+        ApplyTypedText(f.Vars(), var::B, "45");
 
         const QString foreign = f.PathOf(QStringLiteral("fremd.kvd"));
         QFile file(foreign);
@@ -125,7 +126,7 @@ private slots:
         QFETCH(QString, kind);
         AppFixture f;
         QVERIFY(f.Start());
-        f.Vars().SetValue(var::B, 45);
+        ApplyTypedText(f.Vars(), var::B, "45");
         QString path = f.PathOf(kind);
         if (kind == QStringLiteral("directory"))
             QVERIFY(QDir(f.dir.path()).mkdir(kind));
@@ -174,7 +175,7 @@ private slots:
     {
         AppFixture f;
         QVERIFY(f.Start());
-        f.Vars().SetValue(var::B, 45);
+        ApplyTypedText(f.Vars(), var::B, "45");
         const QString path = f.PathOf(QStringLiteral("liste.kvd"));
         f.dialogs.savePath = path;
         f.app->Document().OnFileSaveAs();

@@ -1,0 +1,124 @@
+#include "AppFixture.h"
+#include "app/AboutDlg.h"
+#include "app/AgreementDlg.h"
+#include "pages/InfotextGrid.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace
+{
+// Answers the next modal dialog once it is up, as the user would.
+void WhenDialogShows(std::function<void(QDialog&)> answer)
+{
+    QTimer::singleShot(0,
+                       [answer]
+                       {
+                           auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                           QVERIFY(dialog);
+                           answer(*dialog);
+                       });
+}
+} // namespace
+
+class StartDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void termsAreAcceptedWithTheButtonOrEnter_data()
+    {
+        QTest::addColumn<bool>("useEnter");
+        QTest::newRow("button") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void termsAreAcceptedWithTheButtonOrEnter()
+    {
+        QFETCH(bool, useEnter);
+        AppFixture f;
+        QVERIFY(f.Start());
+        WhenDialogShows(
+            [useEnter](QDialog& dialog)
+            {
+                auto& terms = static_cast<CAgreementDlg&>(dialog);
+                QCOMPARE(terms.windowTitle(), QStringLiteral("Programmnutzungsbedingungen"));
+                if (useEnter)
+                    QTest::keyClick(&terms, Qt::Key_Return);
+                else
+                    QTest::mouseClick(terms.AcceptButton(), Qt::LeftButton);
+            });
+        QVERIFY(f.app->AcceptTerms());
+    }
+
+    void refusingEndsWithoutSavingAnything_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Abblehnen") << QStringLiteral("button");
+        QTest::newRow("Esc") << QStringLiteral("escape");
+        QTest::newRow("close box") << QStringLiteral("close");
+    }
+    void refusingEndsWithoutSavingAnything()
+    {
+        QFETCH(QString, how);
+        AppFixture f;
+        QVERIFY(f.Start());
+        WhenDialogShows(
+            [how](QDialog& dialog)
+            {
+                auto& terms = static_cast<CAgreementDlg&>(dialog);
+                if (how == QStringLiteral("button"))
+                {
+                    QCOMPARE(terms.RefuseButton()->text(), QStringLiteral("Abblehnen"));
+                    QTest::mouseClick(terms.RefuseButton(), Qt::LeftButton);
+                }
+                else if (how == QStringLiteral("escape"))
+                    QTest::keyClick(&terms, Qt::Key_Escape);
+                else
+                    terms.close();
+            });
+        QVERIFY(!f.app->AcceptTerms());
+        // The program then ends without closing the main window the usual way.
+        f.app.reset();
+        QVERIFY(f.settings.Store().childKeys().isEmpty());
+        f.settings.Store().beginGroup(QStringLiteral("Settings"));
+        QVERIFY(f.settings.Store().childKeys().isEmpty());
+    }
+
+    void dialogsKeepTheirButtonsInTheCorners()
+    {
+        CAgreementDlg terms(QStringLiteral("a@b.c"));
+        terms.show();
+        for (const QSize size : {QSize(400, 300), QSize(900, 700)})
+        {
+            terms.resize(size);
+            QVERIFY(QTest::qWaitForWindowExposed(&terms));
+            const QRect refuse = terms.RefuseButton()->geometry();
+            const QRect accept = terms.AcceptButton()->geometry();
+            const QRect text = terms.TextGrid()->geometry();
+            QCOMPARE(refuse.right() + 1 + text.left(), terms.width());
+            QCOMPARE(refuse.bottom() + 1 + text.top(), terms.height());
+            QVERIFY(accept.right() < refuse.left());
+            QCOMPARE(text.width(), terms.width() - 2 * text.left());
+            QVERIFY(text.bottom() < refuse.top());
+        }
+
+        CAboutDlg about(QStringLiteral("a@b.c"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("Info über kalven"));
+        QVERIFY(about.VersionText()->text().startsWith(QStringLiteral("kalven, Version 1.03\n")));
+        about.show();
+        about.resize(700, 600);
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QRect ok = about.OkButton()->geometry();
+        QCOMPARE(ok.right() + 1 + about.TextGrid()->geometry().left(), about.width());
+        QVERIFY(about.VersionText()->geometry().bottom() < about.height());
+        QVERIFY(about.TextGrid()->geometry().bottom() < about.VersionText()->geometry().top());
+    }
+};
+
+QTEST_MAIN(StartDialogsTest)
+#include "StartDialogsTest.moc"
