@@ -319,21 +319,70 @@ defStcFormulaBox CFormulaTypesetter::Delimiter(const QString& text, double size,
         return {};
     const defStcTextShape glyph = m_fonts.Shape(text, m_family, FontShape::Upright, size);
     const QRectF ink = glyph.path.boundingRect();
-    const double scaleY = 2 * halfHeight / ink.height();
-    if (scaleY <= 1.05)
+    if (2 * halfHeight <= ink.height() * 1.05)
     {
         defStcFormulaBox box = Filled(glyph.path);
         box.width = glyph.advance;
         return box;
     }
-    // Taller brackets are the glyph stretched about the axis, widened a
-    // little so that their strokes do not look starved.
-    const double scaleX = std::min(1.6, std::sqrt(scaleY));
-    QTransform t;
-    t.translate(0, -axis);
-    t.scale(scaleX, scaleY);
-    t.translate(0, -ink.center().y());
-    defStcFormulaBox box = Filled(t.map(glyph.path));
-    box.width = glyph.advance * scaleX;
+    // Tall brackets are drawn rather than stretched, so that their strokes
+    // keep the weight of the lettering around them.
+    const double top = -axis - halfHeight;
+    const double bottom = -axis + halfHeight;
+    const double stroke = 0.085 * size;
+    const double side = 0.08 * size; // room between bracket and content
+    QPainterPath shape;
+    double width = 0;
+    if (text == QStringLiteral("(") || text == QStringLiteral(")"))
+    {
+        const double depth = 0.1 * size + 0.04 * (bottom - top);
+        const double end = 0.4 * stroke;
+        const double left = 0.04 * size;
+        // A cubic whose middle lies at x = m needs control points at
+        // (m - 0.25 * ends) / 0.75.
+        const auto control = [&](double middle) { return (middle - 0.25 * (left + depth)) / 0.75; };
+        const double outer = control(left);
+        const double inner = control(left + stroke);
+        const double reach = 0.22 * (bottom - top);
+        shape.moveTo(left + depth, top);
+        shape.cubicTo(outer, top + reach, outer, bottom - reach, left + depth, bottom);
+        shape.lineTo(left + depth + end, bottom);
+        shape.cubicTo(inner + end, bottom - reach, inner + end, top + reach, left + depth + end, top);
+        shape.closeSubpath();
+        width = left + depth + end + side;
+    }
+    else if (text == QStringLiteral("[") || text == QStringLiteral("]"))
+    {
+        const double arm = 0.25 * size;
+        const double left = 0.06 * size;
+        shape.addRect(QRectF(left, top, stroke, bottom - top));
+        shape.addRect(QRectF(left, top, arm, stroke * 0.8));
+        shape.addRect(QRectF(left, bottom - stroke * 0.8, arm, stroke * 0.8));
+        width = left + arm + side;
+    }
+    else if (text == QStringLiteral("|"))
+    {
+        shape.addRect(QRectF(side, top, stroke * 0.8, bottom - top));
+        width = 2 * side + stroke * 0.8;
+    }
+    else
+    {
+        // Braces: the glyph stretched about the axis.
+        const double scaleY = 2 * halfHeight / ink.height();
+        const double scaleX = std::min(1.4, std::sqrt(scaleY));
+        QTransform t;
+        t.translate(0, -axis);
+        t.scale(scaleX, scaleY);
+        t.translate(0, -ink.center().y());
+        defStcFormulaBox box = Filled(t.map(glyph.path));
+        box.width = glyph.advance * scaleX;
+        return box;
+    }
+    // Closing brackets are the opening ones mirrored.
+    if (text == QStringLiteral(")") || text == QStringLiteral("]"))
+        shape = QTransform(-1, 0, 0, 1, width, 0).map(shape);
+    shape = shape.simplified();
+    defStcFormulaBox box = Filled(shape);
+    box.width = width;
     return box;
 }

@@ -1,0 +1,98 @@
+#include "pictures/JpgCtrl.h"
+
+#include "pictures/FitPicture.h"
+#include "pictures/PictureCatalogue.h"
+#include "pictures/PictureResources.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace
+{
+// Below this size in either direction nothing is drawn, not even the
+// background; the control waits for its host to size it.
+constexpr int kMinimumSide = 50;
+const QColor kMissingFill(240, 240, 240);
+const QColor kMissingFrame(160, 160, 160);
+const QColor kMissingText(110, 110, 110);
+} // namespace
+
+CJPGCtrl::CJPGCtrl(QWidget* parent) : QWidget(parent)
+{
+    // The control covers every pixel itself; Qt must not erase it before a
+    // drawing, or a page change would flash.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CJPGCtrl::CreateCtrl(QWidget* parent, int id)
+{
+    setParent(parent);
+    setObjectName(QString::number(id));
+    setGeometry(0, 0, 1, 1);
+    show();
+}
+
+void CJPGCtrl::SetPage(int pageIndex)
+{
+    m_pageIndex = pageIndex;
+    repaint();
+}
+
+int CJPGCtrl::GetPage() const
+{
+    return m_pageIndex;
+}
+
+void CJPGCtrl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    DrawPicture(painter);
+}
+
+void CJPGCtrl::DrawPicture(QPainter& painter)
+{
+    const double boxWidth = width();
+    const double boxHeight = height();
+    if (width() < kMinimumSide || height() < kMinimumSide)
+        return;
+
+    // No picture is kept between drawings; each drawing loads its own.
+    QByteArray block;
+    QImage picture;
+    if (m_pageIndex >= 0)
+        LoadJpegResource(kFirstJpegId + static_cast<unsigned int>(m_pageIndex), block, picture);
+    const bool missing = picture.isNull();
+    const double ratio = missing ? static_cast<double>(kJpegHeightPx) / kJpegWidthPx
+                                 : static_cast<double>(picture.height()) / picture.width();
+    double w = 0;
+    double h = 0;
+    FitPicture(boxWidth, boxHeight, ratio, w, h);
+    const QRectF target((boxWidth - w) / 2, (boxHeight - h) / 2, w, h);
+
+    if (m_drawnSize != size() || missing)
+        painter.fillRect(rect(), Qt::white);
+    if (missing)
+        DrawMissingPicture(painter, target);
+    else
+    {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(target, picture, QRectF(picture.rect()));
+    }
+    m_drawnSize = size();
+}
+
+void CJPGCtrl::DrawMissingPicture(QPainter& painter, const QRectF& target) const
+{
+    // Something neutral in the place of the picture, rather than the previous
+    // page, so that nobody mistakes one page for another.
+    painter.fillRect(target, kMissingFill);
+    painter.setPen(QPen(kMissingFrame, 2));
+    painter.drawRect(target.adjusted(1, 1, -1, -1));
+    QFont font = painter.font();
+    font.setPixelSize(std::max(8, static_cast<int>(target.height() / 10)));
+    painter.setFont(font);
+    painter.setPen(kMissingText);
+    painter.drawText(target, Qt::AlignCenter, QStringLiteral("Seite %1").arg(m_pageIndex + 1));
+}
