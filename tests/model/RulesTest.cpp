@@ -20,6 +20,12 @@ struct RuleCase
     Expected shown;                         // value text of the variable afterwards
 };
 
+// Keeps test listings short: a case is known by its name.
+void PrintTo(const RuleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Rules : public testing::TestWithParam<RuleCase>
 {
 };
