@@ -153,6 +153,9 @@ private slots:
         QVERIFY(fraction.ascent > axis + line.ascent);
         // The bar is wider than either part.
         QVERIFY(fraction.width > Width(QStringLiteral("b")));
+        // A fraction inside a fraction is set at 0.8 of the size.
+        const double inner = Width(QStringLiteral("\\frac{ab}{c}"));
+        QVERIFY(qAbs(Width(QStringLiteral("\\frac{\\frac{ab}{c}}{1}")) - (0.8 * inner + 0.2 * kSize)) < 1e-6);
         // A fraction inside growing brackets makes them taller than plain ones.
         const defStcFormulaBox grown = Set(QStringLiteral("\\left( \\frac{a}{b} \\right)"));
         QVERIFY(grown.ascent >= fraction.ascent && grown.descent >= fraction.descent);

@@ -11,6 +11,7 @@ namespace
 using Kind = defStcFormulaNode::Kind;
 
 constexpr double kScriptScale = 0.72;
+constexpr double kNestedFractionScale = 0.8;
 constexpr double kThin = 3.0 / 18;
 constexpr double kMedium = 4.0 / 18;
 constexpr double kThick = 5.0 / 18;
@@ -243,12 +244,18 @@ defStcFormulaBox CFormulaTypesetter::Scripts(const defStcFormulaNode& node, doub
 
 defStcFormulaBox CFormulaTypesetter::Fraction(const defStcFormulaNode& node, double size, int level) const
 {
-    const defStcFormulaBox num = List(node.parts[0], size, level);
-    const defStcFormulaBox den = List(node.parts[1], size, level);
+    // Fractions inside a fraction are set smaller, as TeX does, so that the
+    // outer bar stays the one the eye follows. The bar stays on the axis of
+    // the line around it.
+    const double own = m_fractionDepth > 0 ? size * kNestedFractionScale : size;
+    ++m_fractionDepth;
+    const defStcFormulaBox num = List(node.parts[0], own, level);
+    const defStcFormulaBox den = List(node.parts[1], own, level);
+    --m_fractionDepth;
     const double axis = m_fonts.AxisHeight(size);
-    const double rule = m_fonts.RuleThickness(size);
-    const double gap = 0.16 * size;
-    const double pad = 0.1 * size;
+    const double rule = m_fonts.RuleThickness(own);
+    const double gap = 0.16 * own;
+    const double pad = 0.1 * own;
 
     defStcFormulaBox box;
     box.path.setFillRule(Qt::WindingFill);

@@ -19,7 +19,7 @@ struct defStcFormulaBox
 
 // Sets parsed formulas in the manner of TeX's display style: spacing by atom
 // class, indices at 0.72 of the size, fractions at full size centred on the
-// axis of the minus sign.
+// axis of the minus sign (fractions inside fractions at 0.8 of it).
 class CFormulaTypesetter
 {
 public:
@@ -40,4 +40,7 @@ private:
 
     const CFontSet& m_fonts;
     FontFamily m_family;
+    // How many fraction bars lie above the part being set (layout is one
+    // depth-first walk, so a counter is enough).
+    mutable int m_fractionDepth = 0;
 };
