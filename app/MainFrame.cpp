@@ -259,7 +259,9 @@ void CMainFrame::RestorePlacement()
     const QSize size = screen ? screen->geometry().size() : QSize(1024, 768);
     const int w = static_cast<int>(0.9 * size.width());
     const int h = static_cast<int>(0.9 * size.height());
-    setGeometry(0, 0, w, h);
+    // The whole window, title bar included, starts in the top-left corner.
+    resize(w, h);
+    move(0, 0);
     m_contentsWidth = static_cast<int>(0.25 * w);
     m_startMaximized = false;
 }
