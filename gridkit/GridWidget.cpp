@@ -42,8 +42,11 @@ CGridWidget::CGridWidget(QWidget* parent)
     m_strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_strip->viewport()->installEventFilter(this);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_strip->horizontalScrollBar(),
-            &QScrollBar::setValue);
+    // The strip lays itself out later than the body; its scroll range must
+    // not clamp a position the body has already taken.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &CGridWidget::SyncStripScroll);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &CGridWidget::SyncStripScroll);
+    connect(m_strip->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &CGridWidget::SyncStripScroll);
     connect(m_bodyDelegate, &CCellDelegate::EnterPressed, this, &CGridWidget::StoreOnEnter);
     ApplyRowVisibility(0, 0);
 }
@@ -294,6 +297,13 @@ void CGridWidget::PlaceStrip()
     const QRect area = viewport()->geometry();
     m_strip->setGeometry(area.left(), area.top() - height, area.width(), height);
     m_strip->setVisible(height > 0);
+}
+
+void CGridWidget::SyncStripScroll()
+{
+    QScrollBar* strip = m_strip->horizontalScrollBar();
+    strip->setRange(horizontalScrollBar()->minimum(), horizontalScrollBar()->maximum());
+    strip->setValue(horizontalScrollBar()->value());
 }
 
 void CGridWidget::mousePressEvent(QMouseEvent* event)

@@ -96,6 +96,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
+    // Typing never jumps to a cell by its text, as it would in a list.
     void keyboardSearch(const QString&) override {}
 
 private:
@@ -105,6 +106,7 @@ private:
     void TrackClick(const QTableView& view, QMouseEvent* event);
     void StoreOnEnter(QWidget* editor);
     void PlaceStrip();
+    void SyncStripScroll();
 
     CGridModel* m_model;
     QTableView* m_strip;

@@ -281,6 +281,14 @@ void CGridWidgetTest::FrozenRowsStayOnTop()
     QCOMPARE(image.pixelColor(grid.width() / 2, grid.frameWidth() + 3), kBanner);
     QCOMPARE(image.pixelColor(grid.width() / 2, grid.frameWidth() + 37), kBanner);
 
+    // Sideways the banner scrolls with the body.
+    grid.SetColWidth(1, 6, 150);
+    grid.SetLeftCol(3);
+    auto* strip = grid.findChild<QTableView*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(strip);
+    QCOMPARE(grid.horizontalScrollBar()->value(), 300);
+    QCOMPARE(strip->horizontalScrollBar()->value(), 300);
+
     // Hiding the header row makes the banner one row high.
     grid.HideRows(0, 0);
     QCOMPARE(grid.viewport()->geometry().top(), grid.frameWidth() + 20);
