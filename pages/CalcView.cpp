@@ -5,6 +5,7 @@
 #include "model/CalcVars.h"
 #include "navigation/ContView.h"
 #include "navigation/ContentsTable.h"
+#include "pictures/JpgCtrl.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -19,8 +20,8 @@ CCalcView::CCalcView(CCalcVars& vars, QWidget* parent) : QWidget(parent), m_vars
     m_banner->setFont(bold);
     m_banner->setContentsMargins(6, 4, 6, 4);
 
-    m_picture = new QLabel(this);
-    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture = new CJPGCtrl(this);
+    m_picture->CreateCtrl(this, 2000);
     m_calculation = new QLabel(this);
     m_calculation->setAlignment(Qt::AlignCenter);
     m_stack = new QStackedWidget(this);
@@ -38,7 +39,7 @@ CCalcView::CCalcView(CCalcVars& vars, QWidget* parent) : QWidget(parent), m_vars
 void CCalcView::SetContentsView(CContView* contents)
 {
     m_contents = contents;
-    Present(m_pictureIndex);
+    Present(m_picture->GetPage());
 }
 
 void CCalcView::ShowPage(int page)
@@ -52,9 +53,8 @@ void CCalcView::Present(int page)
 {
     if (page < kPresentationPages)
     {
-        m_pictureIndex = page;
-        m_picture->setText(LoadString(str::PageText).arg(page + 1));
         m_stack->setCurrentWidget(m_picture);
+        m_picture->SetPage(page);
     }
     else
     {
@@ -66,6 +66,11 @@ void CCalcView::Present(int page)
         const std::string_view title = Entry(m_contents->GetCurrentEntry()).title;
         m_banner->setText(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     }
+}
+
+int CCalcView::GetPictureIndex() const
+{
+    return m_picture->GetPage();
 }
 
 void CCalcView::UpdateValueCells(bool, int)

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class CCalcVars;
+class CJPGCtrl;
 class CContView;
 class CMainFrame;
 class QLabel;
@@ -26,7 +27,7 @@ public:
     void ShowPage(int page);
     // The presentation page the picture shows; it stays on the last one
     // while a calculation page is shown.
-    int GetPictureIndex() const { return m_pictureIndex; }
+    int GetPictureIndex() const;
     // Recalculates the results and shows the current values.
     void UpdateValueCells(bool store, int valueCell);
 
@@ -42,7 +43,6 @@ private:
     CContView* m_contents = nullptr;
     QLabel* m_banner = nullptr;
     QStackedWidget* m_stack = nullptr;
-    QLabel* m_picture = nullptr;
+    CJPGCtrl* m_picture = nullptr;
     QLabel* m_calculation = nullptr;
-    int m_pictureIndex = 0;
 };
