@@ -205,6 +205,8 @@ private slots:
             << QStringLiteral("formula 1 1 \"x_\"") << 1 << 15 << QStringLiteral("script");
         QTest::newRow("odd dash") << QStringLiteral("line 0 0 1 1 dash=1,2,3") << 1 << 19
                                   << QStringLiteral("pairs");
+        QTest::newRow("glyph no font has")
+            << QStringLiteral("\ntext 1 1 \"Zug 中\"") << 2 << 1 << QStringLiteral("U+4E2D");
         QTest::newRow("missing include")
             << QStringLiteral("include \"none.draw\"") << 0 << 0 << QStringLiteral("cannot read");
     }

@@ -12,6 +12,7 @@
 #include <QTransform>
 
 #include <cmath>
+#include <numbers>
 
 namespace
 {
@@ -100,7 +101,17 @@ void CDrawingInterpreter::RunSource(const QString& source, const QString& fileNa
             else
                 statement.arguments.push_back(tokens[t]);
         }
-        Execute(statement);
+        try
+        {
+            Execute(statement);
+        }
+        catch (const CSourceError& e)
+        {
+            // Faults found below the statement (a glyph no font has) get its place.
+            if (!e.Where().isEmpty())
+                throw;
+            throw CSourceError(e.Message(), fileName, i + 1, 1);
+        }
     }
     m_includeStack.removeLast();
 }
@@ -426,25 +437,25 @@ void CDrawingInterpreter::DrawDimension(const defStcStatement& s, const defStcDr
     const double gap = 0.8;
     const double overshoot = 1.5;
 
-    defStcDrawStyle thin = style;
+    defStcDrawStyle lines = style;
     if (std::abs(offset) > gap)
         for (const QPointF& p : {p1, p2})
         {
             QPainterPath extension(p + left * side * gap);
             extension.lineTo(p + shift + left * side * overshoot);
-            DrawOpen(extension, thin);
+            DrawOpen(extension, lines);
         }
-    thin.heads = defStcDrawStyle::Heads::Both;
-    DrawArrow(p1 + shift, p2 + shift, thin);
+    lines.heads = defStcDrawStyle::Heads::Both;
+    DrawArrow(p1 + shift, p2 + shift, lines);
 
     // The label reads from left to right or from bottom to top and sits on
     // the upper (or left) side of the dimension line.
-    double angle = -std::atan2(unit.y(), unit.x()) * 180 / M_PI; // counter-clockwise on paper
+    double angle = -std::atan2(unit.y(), unit.x()) * 180 / std::numbers::pi; // counter-clockwise on paper
     if (angle <= -90)
         angle += 180;
     else if (angle > 90)
         angle -= 180;
-    const double radians = angle * M_PI / 180;
+    const double radians = angle * std::numbers::pi / 180;
     const QPointF up(-std::sin(radians), -std::cos(radians));
     defStcDrawStyle label = style;
     label.align = defStcDrawStyle::HAlign::Centre;

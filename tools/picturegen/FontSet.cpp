@@ -82,8 +82,9 @@ defStcTextShape CFontSet::Shape(const QString& text, FontFamily family, FontShap
                                                                                : nullptr;
             if (!wanted)
                 throw CSourceError(QStringLiteral("no font has a glyph for U+%1")
-                                       .arg(static_cast<unsigned>(code), 4, 16, QLatin1Char('0'))
-                                       .toUpper());
+                                       .arg(QString::number(static_cast<unsigned>(code), 16)
+                                                .toUpper()
+                                                .rightJustified(4, u'0')));
             if (font && wanted != font)
                 break;
             font = wanted;

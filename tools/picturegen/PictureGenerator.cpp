@@ -89,6 +89,10 @@ CVectorPicture CPictureGenerator::BuildFormula(const defStcMetafileInfo& info, c
         const auto [line, column] = Position(markup, e.Offset());
         throw CSourceError(e.Message(), file, line, column);
     }
+    catch (const CSourceError& e)
+    {
+        throw CSourceError(e.Message(), file);
+    }
 
     // Centred in the frame; scaled down only where the house size would not fit.
     const double height = box.ascent + box.descent;
