@@ -1,16 +1,16 @@
 #include "app/Translations.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-void InstallGermanTranslations(QApplication& application)
+void InstallGermanTranslations(QCoreApplication& application)
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     QLocale::setDefault(german);
     auto* translator = new QTranslator(&application);
     if (translator->load(german, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
+        QCoreApplication::installTranslator(translator);
 }

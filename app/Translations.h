@@ -1,6 +1,6 @@
 #pragma once
 
-class QApplication;
+class QCoreApplication;
 
 // The whole interface is German, Qt's own buttons and dialogs included.
-void InstallGermanTranslations(QApplication& application);
+void InstallGermanTranslations(QCoreApplication& application);

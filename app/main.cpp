@@ -6,27 +6,63 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
-int main(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Ostrelia"));
-    QApplication::setApplicationName(QStringLiteral("kalven"));
-    QApplication::setApplicationVersion(QStringLiteral("1.03"));
-    InstallGermanTranslations(application);
+#include <cstring>
+#include <memory>
 
-    QCommandLineParser parser;
+namespace
+{
+void SetIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Ostrelia"));
+    QCoreApplication::setApplicationName(QStringLiteral("kalven"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.03"));
+}
+
+void DescribeOptions(QCommandLineParser& parser)
+{
     parser.setApplicationDescription(QStringLiteral("Präsentation Rissbreiten und Rissbreitenbegrenzung"));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("datei"),
                                  QStringLiteral("Projektdatei (*.kvd), die geöffnet wird"),
                                  QStringLiteral("[datei.kvd]"));
+}
+
+// --help and --version answer on the console, also where no display exists.
+bool AsksForHelpOrVersion(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    }
+    return false;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (AsksForHelpOrVersion(argc, argv))
+    {
+        QCoreApplication console(argc, argv);
+        SetIdentity();
+        InstallGermanTranslations(console);
+        QCommandLineParser parser;
+        DescribeOptions(parser);
+        parser.process(console); // prints and ends the program
+        return 0;
+    }
+
+    QApplication application(argc, argv);
+    SetIdentity();
+    InstallGermanTranslations(application);
+    QCommandLineParser parser;
+    DescribeOptions(parser);
     parser.process(application);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-    {
         parser.showHelp(2);
-    }
 
     CSettings settings;
     CWidgetDialogs dialogs;
