@@ -40,7 +40,7 @@ public:
 
     void SetRowHeight(int fromRow, int toRow, int height);
     void SetColWidth(int fromCol, int toCol, int width);
-    // The size set for the row or column, whether it is hidden or not.
+    // The size as shown: 0 while the row or column is hidden.
     int GetRowHeight(int row) const;
     int GetColWidth(int col) const;
     void HideRows(int fromRow, int toRow, bool hide = true);
