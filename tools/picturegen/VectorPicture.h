@@ -41,12 +41,13 @@ public:
 
     void AddFill(const QPainterPath& path, const QColor& colour);
     void AddStroke(const QPainterPath& path, const defStcStroke& stroke);
-    void AddShape(const defStcShape& shape);
 
     // Paints the picture into `target` (device units), stretched to fill it.
     void Paint(QPainter& painter, const QRectF& target) const;
 
 private:
+    void AddShape(const defStcShape& shape);
+
     double m_width;
     double m_height;
     std::vector<defStcShape> m_shapes;
