@@ -4,7 +4,11 @@
 #include "navigation/ContView.h"
 #include "pages/CalcView.h"
 
+#include <QDropEvent>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -187,6 +191,36 @@ private slots:
         QCOMPARE(second.Vars().GetValue(var::B), 45.0);
         QCOMPARE(second.Frame().windowTitle(), QStringLiteral("liste.kvd - kalven"));
         QVERIFY(!second.app->GetDataBase().HasChanged());
+    }
+
+    void aDroppedFileIsOpenedAndListedInTheFileMenu()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        ApplyTypedText(f.Vars(), var::B, "45");
+        const QString path = f.PathOf(QStringLiteral("gezogen.kvd"));
+        QVERIFY(f.app->GetDataBase().SaveFile(path.toStdString()));
+        f.app->Document().NewDocument();
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.Frame(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.Frame(), &drop);
+        QCOMPARE(f.Vars().GetValue(var::B), 45.0);
+        QCOMPARE(f.Frame().windowTitle(), QStringLiteral("gezogen.kvd - kalven"));
+
+        QMenu* file = f.Frame().menuBar()->findChildren<QMenu*>().constFirst();
+        QCOMPARE(file->title(), QStringLiteral("&Datei"));
+        emit file->aboutToShow();
+        QStringList texts;
+        for (QAction* action : file->actions())
+            if (action->isVisible())
+                texts << action->text();
+        QVERIFY(texts.contains(QStringLiteral("&1 %1").arg(QDir::toNativeSeparators(path))));
+        QVERIFY(!texts.contains(QStringLiteral("Letzte Datei")));
     }
 };
 
