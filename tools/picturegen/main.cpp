@@ -1,6 +1,9 @@
 // picturegen: builds the picture assets of kalven from their text sources,
 // and draws a contact sheet of them. See README.md next to this file.
 
+#include "model/CalcVars.h"
+#include "printing/PrintLayout.h"
+#include "printing/PrintedValues.h"
 #include "tools/picturegen/ContactSheet.h"
 #include "tools/picturegen/FontSet.h"
 #include "tools/picturegen/PictureGenerator.h"
@@ -11,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -58,7 +62,23 @@ int Generate(const QString& sourceDir, const QString& outDir)
 int ContactSheet(const QString& assetDir, const QString& outFile)
 {
     const CFontSet fonts;
-    const QImage sheet = CContactSheet(fonts, assetDir).Render();
+    CContactSheet contactSheet(fonts, assetDir);
+    // The print templates are shown as printed: with the default values
+    // written at their places over the content box the template fills.
+    const CCalcVars defaults;
+    contactSheet.SetOverlay(
+        [&defaults](QPainter& painter, unsigned int id, const QRectF& target, double)
+        {
+            const int page = static_cast<int>(id) - 330;
+            if (print::TemplateOfPage(page) == 0)
+                return;
+            painter.save();
+            painter.translate(target.topLeft());
+            painter.scale(target.width() / print::kBoxWidth, target.height() / print::kBoxHeight);
+            DrawPrintedValues(painter, page, defaults);
+            painter.restore();
+        });
+    const QImage sheet = contactSheet.Render();
     if (!sheet.save(outFile, "PNG"))
         throw CSourceError(QStringLiteral("cannot write the file"), outFile);
     Out()
