@@ -1,0 +1,81 @@
+#include "AppFixture.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+class MainFrameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void menusCarryTheirGermanItems()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QStringList menus;
+        QStringList items;
+        for (QAction* menu : f.Frame().menuBar()->actions())
+        {
+            menus << menu->text();
+            for (QAction* item : menu->menu()->actions())
+                if (!item->isSeparator())
+                    items << item->text();
+        }
+        QCOMPARE(menus, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Ansicht"), QStringLiteral("&Hilfe")}));
+        QCOMPARE(items, (QStringList{QStringLiteral("&Neu"), QStringLiteral("Ö&ffnen..."), QStringLiteral("&Speichern"),
+                                     QStringLiteral("Speichern &unter..."), QStringLiteral("&Drucken...\tStrg+P"),
+                                     QStringLiteral("Letzte Datei"), QStringLiteral("&Beenden"),
+                                     QStringLiteral("&Symbolleiste"), QStringLiteral("Status&leiste"),
+                                     QStringLiteral("&Info über kalven...")}));
+    }
+
+    void toolbarButtonsComeInTheirOrderWithPromptsAndTooltips()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QToolBar* bar = f.Frame().findChild<QToolBar*>();
+        QVERIFY(bar);
+        QCOMPARE(bar->iconSize(), QSize(16, 16));
+        QStringList tips;
+        for (QAction* action : bar->actions())
+        {
+            tips << (action->isSeparator() ? QStringLiteral("|") : action->toolTip());
+            QVERIFY(action->isEnabled());
+        }
+        QCOMPARE(tips, (QStringList{QStringLiteral("Neu"), QStringLiteral("Öffnen"), QStringLiteral("Speichern"),
+                                    QStringLiteral("|"), QStringLiteral("Drucken"), QStringLiteral("Info"),
+                                    QStringLiteral("|"), QStringLiteral("Kapitel zurück"),
+                                    QStringLiteral("Seite zurück"), QStringLiteral("Seite vor"),
+                                    QStringLiteral("Kapitel vor")}));
+        QCOMPARE(bar->actions().at(8)->statusTip(), QStringLiteral("Vorherige Seite anzeigen."));
+        QCOMPARE(bar->actions().at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    }
+
+    void statusBarSaysReadyAndTheViewMenuHidesBars()
+    {
+        AppFixture f;
+        QVERIFY(f.Start());
+        QStringList labels;
+        for (QLabel* label : f.Frame().statusBar()->findChildren<QLabel*>())
+            labels << label->text();
+        QVERIFY(labels.contains(QStringLiteral("Bereit")));
+
+        QAction* statusToggle = nullptr;
+        for (QAction* menu : f.Frame().menuBar()->actions())
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == QStringLiteral("Status&leiste"))
+                    statusToggle = item;
+        QVERIFY(statusToggle && statusToggle->isChecked());
+        statusToggle->trigger();
+        QVERIFY(!f.Frame().statusBar()->isVisible());
+        statusToggle->trigger();
+        QVERIFY(f.Frame().statusBar()->isVisible());
+    }
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "MainFrameTest.moc"
