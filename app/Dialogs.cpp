@@ -2,6 +2,7 @@
 
 #include "app/StringTable.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -9,17 +10,22 @@
 namespace
 {
 const QString kAppName = QStringLiteral("kalven");
+
+QWidget* ActiveWindow()
+{
+    return QApplication::activeWindow();
+}
 } // namespace
 
 void CWidgetDialogs::ShowError(int, const std::string& text)
 {
-    QMessageBox::critical(m_parent, kAppName, QString::fromStdString(text));
+    QMessageBox::critical(ActiveWindow(), kAppName, QString::fromStdString(text));
 }
 
 CDialogs::SaveAnswer CWidgetDialogs::AskSaveChanges(const QString& documentName)
 {
     const auto answer =
-        QMessageBox::question(m_parent, kAppName, LoadString(str::SaveChanges).arg(documentName),
+        QMessageBox::question(ActiveWindow(), kAppName, LoadString(str::SaveChanges).arg(documentName),
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         return SaveAnswer::Yes;
@@ -30,12 +36,12 @@ CDialogs::SaveAnswer CWidgetDialogs::AskSaveChanges(const QString& documentName)
 
 QString CWidgetDialogs::AskOpenPath()
 {
-    return QFileDialog::getOpenFileName(m_parent, QString(), QString(), LoadString(str::FileFilter));
+    return QFileDialog::getOpenFileName(ActiveWindow(), QString(), QString(), LoadString(str::FileFilter));
 }
 
 QString CWidgetDialogs::AskSavePath(const QString& suggestion)
 {
-    QFileDialog dialog(m_parent, QString(), suggestion, LoadString(str::FileFilter));
+    QFileDialog dialog(ActiveWindow(), QString(), suggestion, LoadString(str::FileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("kvd"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -26,16 +26,13 @@ public:
     virtual QString AskSavePath(const QString& suggestion) = 0;
 };
 
+// Message boxes and file dialogs over whichever window of the program is
+// active, so they are modal to it.
 class CWidgetDialogs : public CDialogs
 {
 public:
-    void SetParent(QWidget* parent) { m_parent = parent; }
-
     void ShowError(int id, const std::string& text) override;
     SaveAnswer AskSaveChanges(const QString& documentName) override;
     QString AskOpenPath() override;
     QString AskSavePath(const QString& suggestion) override;
-
-private:
-    QWidget* m_parent = nullptr;
 };

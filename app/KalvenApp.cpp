@@ -7,7 +7,7 @@
 #include "pages/CalcView.h"
 
 CkalvenApp::CkalvenApp(CSettings& settings, CDialogs& dialogs)
-    : m_settings(settings), m_dialogs(dialogs), m_database(dialogs), m_recentFiles(settings),
+    : m_settings(settings), m_database(dialogs), m_recentFiles(settings),
       m_document(m_database, dialogs, m_recentFiles)
 {
 }
@@ -19,8 +19,6 @@ bool CkalvenApp::InitInstance(const QString& file)
     auto* pages = new CCalcView(m_database.Current());
     m_frame = std::make_unique<CMainFrame>(m_document, m_settings, m_recentFiles, pages);
     m_frame->SetAboutHandler([this] { ShowAbout(); });
-    if (auto* widgetDialogs = dynamic_cast<CWidgetDialogs*>(&m_dialogs))
-        widgetDialogs->SetParent(m_frame.get());
 
     const bool opened = file.isEmpty() ? m_document.NewDocument() : m_document.OpenDocument(file);
     if (!opened)

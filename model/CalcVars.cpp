@@ -19,17 +19,23 @@ int CCalcVars::GetCount() const
     return static_cast<int>(m_vars.size());
 }
 
-defStcVariable& CCalcVars::At(int index)
+void CCalcVars::CheckIndex(int index) const
 {
     if (index < 0 || index >= GetCount())
         throw std::invalid_argument("variable index " + std::to_string(index) + " outside 0.." +
                                     std::to_string(GetCount() - 1));
+}
+
+defStcVariable& CCalcVars::At(int index)
+{
+    CheckIndex(index);
     return m_vars[static_cast<std::size_t>(index)];
 }
 
 const defStcVariable& CCalcVars::At(int index) const
 {
-    return const_cast<CCalcVars*>(this)->At(index);
+    CheckIndex(index);
+    return m_vars[static_cast<std::size_t>(index)];
 }
 
 defStcVariable CCalcVars::GetVariable(int index) const

@@ -79,6 +79,7 @@ public:
     bool Load(std::istream& in);
 
 private:
+    void CheckIndex(int index) const;
     defStcVariable& At(int index);
     const defStcVariable& At(int index) const;
 
