@@ -78,9 +78,11 @@ double diameters::TableValue(int row, int column)
 
 std::string diameters::CellText(int row, int column)
 {
-    const double value = TableValue(row, column);
+    // Row 0 has no cell text: the grid labels its crack widths with RTF headings.
+    CheckCell(row, kRows, column, kColumns);
     if (row == 0)
-        return FormatValueText(value, 2);
+        throw std::invalid_argument("the crack-width row has no cell text");
+    const double value = TableValue(row, column);
     if (column == 0)
         return WholeNumber(value);
     const int whole = static_cast<int>(value);

@@ -38,6 +38,7 @@ namespace diameters
 constexpr int kRows = 16;
 constexpr int kColumns = 6;
 double TableValue(int row, int column);
-// Truncated whole numbers; a diameter below 3 mm shows "-".
+// Text of the cells in rows 1..15: truncated whole numbers; a diameter below
+// 3 mm shows "-".
 std::string CellText(int row, int column);
 } // namespace diameters
