@@ -12,6 +12,7 @@
 #include "navigation/ContentsTable.h"
 #include "pages/CalcView.h"
 #include "printing/ChapterPrinting.h"
+#include "pictures/LazyIcon.h"
 #include "printing/PrintRange.h"
 
 #include <QAction>
@@ -76,7 +77,6 @@ CMainFrame::CMainFrame(CkalvenDoc& document, CSettings& settings, CRecentFiles& 
                        CCalcView* pageView)
     : m_document(document), m_settings(settings), m_recentFiles(recentFiles), m_pages(pageView)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kalven.svg")));
     setAcceptDrops(true);
     CreateActions();
     CreateMenus();
@@ -127,7 +127,7 @@ void CMainFrame::CreateActions()
         action->setToolTip(texts.tooltip);
         action->setShortcut(def.shortcut);
         if (def.icon)
-            action->setIcon(QIcon(QString::fromLatin1(def.icon)));
+            action->setIcon(LazySvgIcon(QString::fromLatin1(def.icon)));
         m_actions.insert(def.id, action);
     }
     connect(m_actions[cmd::FileNew], &QAction::triggered, &m_document, &CkalvenDoc::OnFileNew);
@@ -341,6 +341,9 @@ void CMainFrame::ShowRestored()
         showMaximized();
     else
         show();
+    // The window manager takes the icon as well once the window is up; drawing
+    // it at its sizes need not hold the window back.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kalven.svg")));
 }
 
 void CMainFrame::SavePlacement()

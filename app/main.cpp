@@ -1,5 +1,6 @@
 #include "app/DesktopIntegration.h"
 #include "app/Dialogs.h"
+#include "app/FontWarmUp.h"
 #include "app/KalvenApp.h"
 #include "app/PathBytes.h"
 #include "app/PrintCommand.h"
@@ -93,6 +94,7 @@ int main(int argc, char* argv[])
     // Printing and registering show no window, so they need no display.
     if (AsksToPrint(argc, argv) || AsksToRegister(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const CFontWarmUp fonts;
     QApplication application(argc, argv);
     SetIdentity();
     InstallGermanTranslations(application);

@@ -12,19 +12,20 @@ namespace
 {
 void SetUpView(QTableView& view, CGridModel& model, CCellDelegate& delegate)
 {
-    view.setModel(&model);
-    view.setItemDelegate(&delegate);
-    view.setSelectionMode(QAbstractItemView::NoSelection);
-    view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // Row 0 and column 0 are cells of their own; the view's headers only
-    // keep the sizes, and the user cannot drag them.
+    // keep the sizes, and the user cannot drag them. Hidden before the model
+    // comes, they never measure the section numbers they would show.
     for (QHeaderView* header : {view.horizontalHeader(), view.verticalHeader()})
     {
         header->hide();
         header->setMinimumSectionSize(0);
         header->setSectionResizeMode(QHeaderView::Fixed);
     }
+    view.setModel(&model);
+    view.setItemDelegate(&delegate);
+    view.setSelectionMode(QAbstractItemView::NoSelection);
+    view.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     view.verticalHeader()->setDefaultSectionSize(view.fontMetrics().height() + 6);
     view.horizontalHeader()->setDefaultSectionSize(64);
 }

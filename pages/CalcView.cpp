@@ -110,7 +110,6 @@ void CCalcView::OnInitialUpdate()
         return;
     const CPageLayout& layout = PageLayout();
     const bool wasLocked = LockUpdate(true);
-    RegisterButtonBitmaps(devicePixelRatioF());
     SetEnterMovesDown(true);
     SetShowGridLines(false);
     // Only the banner and the presentation block until the calculation
@@ -146,6 +145,7 @@ void CCalcView::ComposeCalculationPages()
     m_composed = true;
     const CPageLayout& layout = PageLayout();
     const bool wasLocked = LockUpdate(true);
+    RegisterButtonBitmaps(devicePixelRatioF());
     SetRowCount(layout.RowCount());
     SetStyleRange(CCellRange(layout.SectionStart(1), 0, layout.RowCount(), kColumnCount),
                   CCellStyle().SetEnabled(false));
