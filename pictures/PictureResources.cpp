@@ -32,9 +32,16 @@ QImage LoadJpegFitted(unsigned int id, const QSize& size)
         return {};
     QFile file(QStringLiteral(":/jpg/%1").arg(id));
     QImageReader reader(&file, "JPEG");
-    reader.setScaledSize(size);
-    reader.setQuality(100); // smooth scaling after the decoder's own
-    return reader.read();
+    // The decoder's own scaling pays off from half size down; above that,
+    // decoding in full and scaling smoothly is faster and at least as sharp.
+    const QSize full = reader.size();
+    if (size.width() * 2 <= full.width() && size.height() * 2 <= full.height())
+    {
+        reader.setScaledSize(size);
+        reader.setQuality(100); // smooth scaling after the decoder's own
+        return reader.read();
+    }
+    return reader.read().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void LoadEmfResource(unsigned int id, QByteArray& block, std::unique_ptr<QSvgRenderer>& picture)
