@@ -12,7 +12,7 @@
 #include "navigation/ContentsTable.h"
 #include "pages/CalcView.h"
 #include "printing/ChapterPrinting.h"
-#include "pictures/LazyIcon.h"
+#include "pictures/DeferredIcon.h"
 #include "printing/PrintRange.h"
 
 #include <QAction>

@@ -2,6 +2,7 @@
 #include "app/Dialogs.h"
 #include "app/FontWarmUp.h"
 #include "app/KalvenApp.h"
+#include "app/KalvenStyle.h"
 #include "app/PathBytes.h"
 #include "app/PrintCommand.h"
 #include "app/Settings.h"
@@ -96,6 +97,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const CFontWarmUp fonts;
     QApplication application(argc, argv);
+    QApplication::setStyle(new CKalvenStyle);
     SetIdentity();
     InstallGermanTranslations(application);
     QCommandLineParser parser;
