@@ -119,6 +119,49 @@ private slots:
         QVERIFY(block.isEmpty());
     }
 
+    // Whichever way the decoder gets there (its own scaling from half size
+    // down, full decoding above), the page comes at the asked size and looks
+    // like the whole picture scaled smoothly.
+    void fittedPageIsThePictureAtTheAskedSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("quarter size") << QSize(360, 222);
+        QTest::newRow("half") << QSize(719, 445);
+        QTest::newRow("just above half") << QSize(720, 445);
+        QTest::newRow("a little smaller") << QSize(1000, 618);
+        QTest::newRow("larger, on a doubled screen") << QSize(2000, 1236);
+    }
+    void fittedPageIsThePictureAtTheAskedSize()
+    {
+        QFETCH(QSize, size);
+        QByteArray block;
+        QImage whole;
+        LoadJpegResource(205, block, whole);
+        const QImage expected =
+            whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        const QImage fitted = LoadJpegFitted(205, size).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(fitted.size(), size);
+        qint64 difference = 0;
+        for (int y = 0; y < size.height(); ++y)
+        {
+            for (int x = 0; x < size.width(); ++x)
+            {
+                const QRgb a = fitted.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            }
+        }
+        const double perChannel = static_cast<double>(difference) / (3.0 * size.width() * size.height());
+        QVERIFY2(perChannel < 5.0, qPrintable(QString::number(perChannel))); // another page: about 25
+    }
+
+    void fittedPageOfNothingIsEmpty()
+    {
+        QVERIFY(LoadJpegFitted(205, QSize()).isNull());
+        QVERIFY(LoadJpegFitted(205, QSize(0, 100)).isNull());
+        QVERIFY(LoadJpegFitted(199, QSize(100, 100)).isNull());
+    }
+
     void twoLoadsGiveIndependentPictures()
     {
         QByteArray firstBlock;
