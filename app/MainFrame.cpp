@@ -18,7 +18,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -27,6 +26,8 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <filesystem>
 
 namespace
 {
@@ -268,13 +269,15 @@ void CMainFrame::RefreshRecentFiles()
     for (int i = 0; i < files.size(); ++i)
     {
         const QString path = files.at(i);
-        const QString shown = fontMetrics().elidedText(QDir::toNativeSeparators(path), Qt::ElideMiddle, 400);
+        const QString shown =
+            fontMetrics().elidedText(QDir::toNativeSeparators(PathForDisplay(path)), Qt::ElideMiddle, 400);
         auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), m_fileMenu);
         action->setStatusTip(LoadString(cmd::RecentFile));
         connect(action, &QAction::triggered, this,
                 [this, path]
                 {
-                    if (!m_document.OpenAfterAsking(path) && !QFileInfo::exists(path))
+                    std::error_code error;
+                    if (!m_document.OpenAfterAsking(path) && !std::filesystem::exists(PathBytes(path), error))
                         m_recentFiles.Remove(path);
                 });
         m_fileMenu->insertAction(m_recentPlaceholder, action);

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace
 {
 constexpr char16_t kEscapeBase = 0xDC00;
@@ -10,6 +12,8 @@ bool IsEscapedByte(char16_t c)
 {
     return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF;
 }
+
+const QString kFileUrlStart = QStringLiteral("file://");
 
 bool IsContinuation(unsigned char byte)
 {
@@ -118,4 +122,18 @@ QString PathForDisplay(const QString& path)
         if (IsEscapedByte(c.unicode()))
             c = QChar::ReplacementCharacter;
     return shown;
+}
+
+QString StoredTextFromPath(const QString& path)
+{
+    if (std::none_of(path.begin(), path.end(), [](QChar c) { return IsEscapedByte(c.unicode()); }))
+        return path;
+    const QByteArray bytes = QByteArray::fromStdString(PathBytes(path));
+    return kFileUrlStart + QString::fromLatin1(bytes.toPercentEncoding("/"));
+}
+
+QString PathFromStoredText(const QString& text)
+{
+    // A stored path is absolute, so it never starts like a URL.
+    return text.startsWith(kFileUrlStart) ? PathFromLocalUrl(QUrl(text)) : text;
 }

@@ -23,3 +23,8 @@ QString PathFromLocalUrl(const QUrl& url);
 std::string PathBytes(const QString& path);
 // `path` for the title bar and messages: each kept byte shown as U+FFFD.
 QString PathForDisplay(const QString& path);
+// `path` as text that survives being written as UTF-8 (the settings file):
+// the path itself while it is valid text, else a "file:" URL whose
+// percent-encoded path holds the name's bytes. PathFromStoredText reads both.
+QString StoredTextFromPath(const QString& path);
+QString PathFromStoredText(const QString& text);

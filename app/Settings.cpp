@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "app/PathBytes.h"
+
 namespace
 {
 const QString kSettingsGroup = QStringLiteral("Settings");
@@ -35,7 +37,7 @@ QStringList CSettings::RecentFiles() const
     {
         const QString file = m_settings->value(kRecentGroup + QStringLiteral("/File%1").arg(i)).toString();
         if (!file.isEmpty())
-            files << file;
+            files << PathFromStoredText(file);
     }
     return files;
 }
@@ -46,7 +48,7 @@ void CSettings::SetRecentFiles(const QStringList& files)
     {
         const QString key = kRecentGroup + QStringLiteral("/File%1").arg(i);
         if (i <= files.size())
-            m_settings->setValue(key, files.at(i - 1));
+            m_settings->setValue(key, StoredTextFromPath(files.at(i - 1)));
         else
             m_settings->remove(key);
     }

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 class DocumentTest : public QObject
@@ -202,6 +203,18 @@ private slots:
 
         f.app->Document().NewDocument();
         QVERIFY(f.app->Document().OpenDocument(latin1));
+        QCOMPARE(f.Vars().GetValue(var::B), 45.0);
+        QVERIFY(f.dialogs.errors.empty());
+
+        // From the recent-file list too, shown as the title bar shows it.
+        f.app->Document().NewDocument();
+        QMenu* file = f.Frame().menuBar()->findChildren<QMenu*>().constFirst();
+        emit file->aboutToShow();
+        const auto shown = [](QAction* a) { return a->text().endsWith(QStringLiteral("St\uFFFDtze.kvd")); };
+        const auto actions = file->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(), shown);
+        QVERIFY(found != actions.end());
+        (*found)->trigger();
         QCOMPARE(f.Vars().GetValue(var::B), 45.0);
         QVERIFY(f.dialogs.errors.empty());
     }
