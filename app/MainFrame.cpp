@@ -8,11 +8,12 @@
 #include "app/SettingsPlacements.h"
 #include "app/StringTable.h"
 #include "app/WindowPlacement.h"
+#include "document/NativePath.h"
 #include "navigation/ContView.h"
 #include "navigation/ContentsTable.h"
 #include "pages/CalcView.h"
-#include "printing/ChapterPrinting.h"
 #include "pictures/DeferredIcon.h"
+#include "printing/ChapterPrinting.h"
 #include "printing/PrintRange.h"
 
 #include <QAction>
@@ -26,8 +27,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
-
-#include <filesystem>
 
 namespace
 {
@@ -276,8 +275,10 @@ void CMainFrame::RefreshRecentFiles()
         connect(action, &QAction::triggered, this,
                 [this, path]
                 {
+                    if (m_document.OpenAfterAsking(path))
+                        return;
                     std::error_code error;
-                    if (!m_document.OpenAfterAsking(path) && !std::filesystem::exists(PathBytes(path), error))
+                    if (!std::filesystem::exists(PathFromNative(PathBytes(path)), error))
                         m_recentFiles.Remove(path);
                 });
         m_fileMenu->insertAction(m_recentPlaceholder, action);

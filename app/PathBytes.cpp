@@ -7,13 +7,12 @@
 namespace
 {
 constexpr char16_t kEscapeBase = 0xDC00;
+const QString kFileUrlStart = QStringLiteral("file://");
 
 bool IsEscapedByte(char16_t c)
 {
     return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF;
 }
-
-const QString kFileUrlStart = QStringLiteral("file://");
 
 bool IsContinuation(unsigned char byte)
 {
